@@ -23,9 +23,116 @@ class EngineError(RuntimeError):
     """The engine stopped on an error: `number`, `kind` ("input" or "runtime") and
     the text of its error `block`; the full `result` is attached."""
 
-    def __init__(self, number: int, kind: str, block: str, result=None):
+    def __init__(self, number, kind: str, block: str, result=None):
         self.number, self.kind, self.block, self.result = number, kind, block, result
-        super().__init__(f"{kind} error {number}" + (f":\n{block}" if block else ""))
+        head = f"{kind} error {number}" if number is not None else "incomplete output files"
+        super().__init__(head + (f":\n{block}" if block else ""))
+
+
+NORMAL_END = "The analysis ended normally."
+WARNINGS_END = "The analysis ended with one or more warning messages. See the output report file for more details."
+_ERROR_END = re.compile(r"The analysis ended due to (input|runtime) error No\. (\d+)\.$")
+
+# Lines that tell the warnings of the report's summary apart (all of a tuple must be there).
+WARNING_LINES = {
+    -302: ("data should be checked for correctness.",),
+    -303: ("be checked for correctness.",),
+    -305: ("Too many values were calculated for moment-curvature.",),
+    -308: ("specified for a soil defined using the vuggy limestone criteria.",),
+    -316: ("You should check your input data for accuracy.",),
+    -317: ("for accuracy.",),
+    -354: ("limit of 6 meters for using the p-y criteria for liquefied sand.",),
+    -355: ("to achieve the necessary moment capacity.",),
+    -400: ("LRFD load cases has overloaded the structural capacity of the pile.",),
+    -3041: ("psi (1,250 psf).  You should check your input data for correctness.",),
+    -3042: ("defined using the soft clay criteria.",),
+    -3051: ("less than 3.47 psi (500 psf). You should check your input data for correctness.",),
+    -3052: ("correctness.",),
+    -3053: ("less than 23.94kPa.  You should check your input data for correctness.",),
+    -3054: ("defined using the stiff clay with free water criteria.  The input value is",
+            "greater than 383.04 kPa.  You should check your input data for correctness."),
+    -3061: ("less than 3.47 psi (500 psf).  You should check your input data for correctness.",),
+    -3062: ("greater than 8,000 psf (55.55 psi).  You should check your input data for correctness.",),
+    -3063: ("less than 23.94 kPa.  You should check your input data for correctness.",),
+    -3064: ("defined using the stiff clay without free water criteria.  The input value is",
+            "greater than 383.04 kPa.  You should check your input data for correctness."),
+    -3071: ("than 100 psi.  You should check your input data for correctness.",),
+    -3072: ("is greater than 1000 psi.  You should check your input data for correctness.",),
+    -3073: ("is less than  689.5 kPa.  You should check your input data for correctness.",),
+    -3074: ("is greater than 6895 kPa.  You should check your input data for correctness.",),
+    -3261: ("The input value is less than 500 psf (3.47 psi).",),
+    -3262: ("The input value is greater than 8,000 psf (55.55 psi).",),
+    -3263: ("The input value is less than 23.94 kPa.",),
+    -3264: ("The input value is greater than 383.04 kPa.",),
+}
+
+
+def _last_lines(text: str) -> list:
+    return [ln.rstrip() for ln in text.splitlines() if ln.strip()]
+
+
+def status_from_files(report: str, messages: str):
+    """The engine's return value as the runtime messages (and, for warnings, the
+    report's warning summary) tell it; None when the runtime message file has no
+    status line at its end (a run cut short, or files cut)."""
+    lines = _last_lines(messages)
+    for ln in lines[-3:]:
+        m = _ERROR_END.match(ln)
+        if m:
+            return (100 if m.group(1) == "input" else 200) + int(m.group(2))
+    if not lines or lines[-1] != NORMAL_END:
+        return None
+    if WARNINGS_END not in lines:
+        return 0
+    blocks = _warning_blocks(report)
+    if len(blocks) == 1:
+        found = {ln.strip() for ln in blocks[0].splitlines()}
+        for number, keys in WARNING_LINES.items():
+            if all(k in found for k in keys):
+                return number
+    return -300 if len(blocks) > 1 else None
+
+
+def incomplete_files(status: int, report: str, plot: str, messages: str) -> list:
+    """What is missing at the end of the output files of a run that ended with
+    `status` (a normal end, with or without warnings); empty when they are whole."""
+    if status is None or status > 0:
+        return []
+    out = []
+    lines = _last_lines(messages)
+    if not lines or lines[-1] != NORMAL_END:
+        out.append(f"the runtime message file does not end with \"{NORMAL_END}\" ({len(messages)} characters)")
+    report_lines = _last_lines(report)
+    if not report_lines or report_lines[-1] != NORMAL_END:
+        out.append(f"the output report does not end with \"{NORMAL_END}\" ({len(report)} characters)")
+    if status < 0 and not _warning_blocks(report):
+        out.append(f"the output report has no warning summary ({len(report)} characters)")
+    if not plot or not plot.endswith("\n"):
+        out.append(f"the plot output file is empty or ends within a record ({len(plot)} characters)")
+    return out
+
+
+def _warning_blocks(report: str) -> list:
+    """The warnings of the report's warning summary, each with its count line."""
+    lines = report.splitlines()
+    try:
+        start = next(i for i, ln in enumerate(lines) if "Summary of Warning Messages" in ln)
+    except StopIteration:
+        return []
+    out, cur = [], None
+    for ln in lines[start + 2:]:
+        if ln.startswith(("The analysis ended", "The following warning was reported")) and cur:
+            out.append("\n".join(cur).strip())
+            cur = None
+        if ln.startswith("The analysis ended"):
+            break
+        if ln.startswith("The following warning was reported"):
+            cur = [ln]
+        elif cur is not None:
+            cur.append(ln)
+    if cur:
+        out.append("\n".join(cur).strip())
+    return out
 
 
 _HEADING = re.compile(r"\*{3,}\s*(Input Data|Runtime) Error No\.\s*(\d+)")
@@ -81,13 +188,26 @@ class Result:
     # -- status
     @property
     def ok(self) -> bool:
-        """True when the analysis ended normally (with or without warnings)."""
-        return self.status <= 0
+        """True when the analysis ended normally (with or without warnings) and its
+        output files are whole."""
+        return self.error is None
+
+    @functools.cached_property
+    def incomplete(self) -> list:
+        """What is missing from output files that the engine did not write to their
+        end (a full disk, say); empty for whole files."""
+        if self.status is None:
+            return ["the runtime message file has no status line at its end"]
+        return incomplete_files(self.status, self.report, self.plot_text, self.messages)
 
     @property
     def error(self):
-        """The EngineError of a run that stopped on an error, else None."""
-        if self.status <= 0:
+        """The EngineError of a run that stopped on an error, or whose output files
+        are incomplete (number None, kind "output"); else None."""
+        if self.status is None or self.status <= 0:
+            cut = self.incomplete
+            if cut:
+                return EngineError(None, "output", "\n".join(cut), self)
             return None
         if 100 < self.status < 200:
             number, kind = self.status - 100, "input"
@@ -108,25 +228,7 @@ class Result:
     @functools.cached_property
     def warnings(self) -> list:
         """The warning texts of the report's warning summary, each with its count line."""
-        lines = self.report.splitlines()
-        try:
-            start = next(i for i, ln in enumerate(lines) if "Summary of Warning Messages" in ln)
-        except StopIteration:
-            return []
-        out, cur = [], None
-        for ln in lines[start + 2:]:
-            if ln.startswith(("The analysis ended", "The following warning was reported")) and cur:
-                out.append("\n".join(cur).strip())
-                cur = None
-            if ln.startswith("The analysis ended"):
-                break
-            if ln.startswith("The following warning was reported"):
-                cur = [ln]
-            elif cur is not None:
-                cur.append(ln)
-        if cur:
-            out.append("\n".join(cur).strip())
-        return out
+        return _warning_blocks(self.report)
 
     # -- plot file
     @property
@@ -315,8 +417,10 @@ class Result:
 
     def __repr__(self):
         err = self.error
-        state = "normal end" if self.status == 0 else (
-            f"normal end with warnings ({self.status})" if self.status < 0 else f"{err.kind} error {err.number}")
+        if err is not None:
+            state = f"{err.kind} error {err.number}" if err.number is not None else "incomplete output files"
+        else:
+            state = "normal end" if self.status == 0 else f"normal end with warnings ({self.status})"
         return f"<tarvex.Result {state}, {len(self.plot.records(13))} load case(s)>"
 
 
