@@ -78,12 +78,17 @@ def plot_py_curves(result, save=None, figsize=(7, 5)):
 
 def plot_moment_curvature(result, section=None, save=None, figsize=(12, 5)):
     """Moment and EI against curvature for every section and thrust, the nominal
-    moment capacity of each marked as a horizontal line on the moment panel."""
+    moment capacity of each marked as a horizontal line on the moment panel.
+    Elastic sections, whose straight lines have no capacity, are left out."""
     plt = _plt()
     df = result.moment_curvature
     if df.empty:
         raise ValueError("the result has no moment-curvature curves (\"Line 4\" and \"Line 5\")")
     caps = result.capacities
+    elastic = {(s, t) for s, t in caps.loc[caps["elastic"], ["section", "thrust_index"]].itertuples(index=False)}
+    df = df[[(s, t) not in elastic for s, t in zip(df["section"], df["thrust_index"])]]
+    if df.empty:
+        raise ValueError("the result has only elastic sections, which have no moment-curvature curve to draw")
     cols = list(df.columns)
     thrust, moment, ei, curv = cols[3], cols[4], cols[5], cols[6]
     cap_col = list(caps.columns)[4]

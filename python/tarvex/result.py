@@ -348,12 +348,16 @@ class Result:
 
     @functools.cached_property
     def capacities(self):
-        """The nominal moment capacity of every section and thrust ("Line 4")."""
+        """The nominal moment capacity of every section and thrust ("Line 4"). An
+        elastic section (`elastic` True) has none: its capacity is missing (NaN),
+        not the moment at the end of its straight line."""
+        import math
         u = self.units
-        rows = [[s, t, cap.values["points"], cap.values["thrust"], cap.values["capacity"]]
+        rows = [[s, t, cap.values["points"], cap.values["thrust"],
+                 math.nan if _elastic(cap) else cap.values["capacity"], _elastic(cap)]
                 for (s, t), cap, _ in self._mc_groups()]
         return self._frame(rows, ["section", "thrust_index", "points", f"thrust_{u['KL']}",
-                                  f"nominal_moment_capacity_{u['KM']}"])
+                                  f"nominal_moment_capacity_{u['KM']}", "elastic"])
 
     def _mc_groups(self):
         """(section, thrust index), its "Line 4" record and its "Line 5" records."""
@@ -427,6 +431,11 @@ class Result:
 from .plot_file import RECORD_READERS  # noqa: E402
 
 RECORD_KEYS = {n: r.names for n, r in RECORD_READERS.items()}
+
+
+def _elastic(capacity_record) -> bool:
+    """Whether a "Line 4" record is that of an elastic section (a straight line, no capacity)."""
+    return "linear EI pile" in capacity_record.label
 
 
 def _moment_scale(label: str, unit_system: int) -> float:

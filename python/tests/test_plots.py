@@ -71,3 +71,14 @@ def test_length_study(synthetic_result, tmp_path):
 def test_a_figure_without_its_records_says_which(example_results):
     with pytest.raises(ValueError, match="Line 12"):
         example_results["soft_clay_free_head_us"].plot_length_study()
+
+
+def test_an_elastic_section_has_no_capacity_and_no_moment_curvature_figure(example_results):
+    result = example_results["fixed_head_two_loads_us"]
+    caps = result.capacities
+    assert caps["elastic"].all() and caps["nominal_moment_capacity_in_kip"].isna().all()
+    assert not result.moment_curvature.empty  # the straight line stays in the table
+    with pytest.raises(ValueError, match="only elastic sections"):
+        result.plot_moment_curvature()
+    shaft = example_results["drilled_shaft_36in_cracked_us"].capacities
+    assert not shaft["elastic"].any() and (shaft["nominal_moment_capacity_in_kip"] > 0).all()
