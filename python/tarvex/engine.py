@@ -10,6 +10,7 @@ from __future__ import annotations
 
 import atexit
 import ctypes
+import ctypes.util
 import os
 import pickle
 import shutil
@@ -36,8 +37,10 @@ class LibraryNotFound(RuntimeError):
 
 
 def find_library() -> str:
-    """The engine library: $TARVEX_LIBRARY, else next to this package, else in the
-    build tree of the source checkout (build*/lib)."""
+    """The engine library: $TARVEX_LIBRARY; else next to this package; else the
+    library installed with this package (`cmake --install`, the Debian package);
+    else in the build tree of the source checkout (build*/lib); else the one the
+    loader finds by its SONAME."""
     env = os.environ.get(LIBRARY_ENV)
     if env:
         if not os.path.isfile(env):
@@ -47,14 +50,30 @@ def find_library() -> str:
     for name in _LIBRARY_NAMES:
         if (here / name).is_file():
             return str(here / name)
+    installed = _installed_library(here)
+    if installed:
+        return installed
     root = here.parent.parent
     candidates = sorted(root.glob("build*/lib/libtarvex.*"), key=lambda p: p.stat().st_mtime, reverse=True)
     for c in candidates:
         if c.suffix in (".so", ".dylib", ".dll"):
             return str(c)
+    soname = ctypes.util.find_library("tarvex")
+    if soname:
+        return soname  # a name without a folder: the worker's loader finds it as this process' would
     raise LibraryNotFound(
         f"cannot find the engine library: set {LIBRARY_ENV} to the path of libtarvex.so, "
-        f"install it next to the package ({here}), or build it under {root}/build")
+        f"install it next to the package ({here}) or with it (cmake --install), or build it under {root}/build")
+
+
+def _installed_library(here: Path):
+    """The library that `cmake --install` put beside this installed package, if any."""
+    try:
+        from . import _installed
+    except ImportError:
+        return None
+    path = os.path.normpath(here / _installed.LIBRARY)
+    return path if os.path.isfile(path) else None
 
 
 @dataclass

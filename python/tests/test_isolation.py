@@ -1,5 +1,7 @@
 """What the package needs and what it survives: import without the optional
-modules, and an analysis that kills its worker process."""
+modules (and without numpy and pandas), an analysis that kills or stalls its
+worker process, output files cut short, and the library of an installed package."""
+import os
 import subprocess
 import sys
 import textwrap
@@ -135,3 +137,22 @@ def test_cut_output_files_are_an_error_never_a_result(tmp_path, monkeypatch, fak
     assert not e.value.result.ok
     table = tarvex.run_many(inputs, workers=1, progress=False)
     assert table["error"][0] is None and table["error"][1].startswith("output files incomplete: the runtime message")
+
+
+def test_an_installed_package_finds_the_library_installed_with_it(tmp_path):
+    """The layout of `cmake --install` and of the Debian package: PREFIX/lib/libtarvex.so.1
+    and the package in PREFIX/lib/python3/dist-packages, with no environment variable."""
+    import shutil
+    prefix = tmp_path / "prefix"
+    package = prefix / "lib" / "python3" / "dist-packages" / "tarvex"
+    shutil.copytree(ROOT / "python" / "tarvex", package, ignore=shutil.ignore_patterns("__pycache__"))
+    (package / "_installed.py").write_text('LIBRARY = "../../../libtarvex.so.1"\n')
+    shutil.copy(tarvex.find_library(), prefix / "lib" / "libtarvex.so.1")
+    env = {k: v for k, v in os.environ.items() if k not in ("TARVEX_LIBRARY", "PYTHONPATH")}
+    env["PYTHONPATH"] = str(package.parent)
+    script = ("import tarvex, sys; print(tarvex.find_library()); "
+              f"print(tarvex.run({str(EXAMPLES / 'soft_clay_free_head_us.dat')!r}).summary.iloc[0, 0])")
+    out = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True, timeout=120, env=env,
+                         cwd=tmp_path)
+    assert out.returncode == 0, out.stderr
+    assert out.stdout.splitlines() == [str(prefix / "lib" / "libtarvex.so.1"), "15000.0"]
