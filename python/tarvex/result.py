@@ -3,6 +3,7 @@ and the runtime messages. Every table is built when it is first asked for."""
 from __future__ import annotations
 
 import functools
+import os
 import re
 
 from .plot_file import PlotFile
@@ -184,6 +185,46 @@ class Result:
         self.problem = problem
         self.plot_text = plot
         self._plot = None
+
+    # -- the files of a run
+    @classmethod
+    def load(cls, source) -> "Result":
+        """Reads a finished run's output report, plot output file and runtime
+        messages back into a Result whose status comes from the files (the status
+        lines at the end of the runtime messages), so that a run that stopped, or
+        whose files were cut, never reads back as a normal end.
+
+        source: a folder (with the NAMES.DAT of its run, or one NAME.out, NAME.plt
+        and NAME.msg), the path of one of these files or of the input file beside
+        them, or the paths (report, plot file, runtime messages). The input file,
+        when it is found, is read too (`input_text`, and `problem` for a keyword
+        file)."""
+        report, plot, messages, input_path = _run_files(source)
+        texts = [_read_text(p) for p in (report, plot, messages)]
+        input_text = _read_text(input_path) if input_path and os.path.isfile(input_path) else ""
+        problem = None
+        if input_text.lstrip("\ufeff").upper().startswith("TARVEX6"):
+            from .problem import Problem, ProblemError
+            try:
+                problem = Problem.from_text(input_text)
+            except ProblemError:
+                problem = None
+        return cls(status_from_files(texts[0], texts[2]), texts[0], texts[1], texts[2], input_text, problem)
+
+    def save(self, folder, name: str = "problem") -> dict:
+        """Writes NAME.out, NAME.plt, NAME.msg (and NAME.dat, the input, when the
+        result has it) into folder, made if needed; `Result.load(folder)` reads
+        them back. Returns the paths by kind."""
+        os.makedirs(folder, exist_ok=True)
+        paths = {}
+        for kind, ext, text in (("input", ".dat", self.input_text), ("report", ".out", self.report),
+                                ("plot", ".plt", self.plot_text), ("messages", ".msg", self.messages)):
+            if kind == "input" and not text:
+                continue
+            paths[kind] = os.path.join(folder, name + ext)
+            with open(paths[kind], "w", encoding="latin-1", newline="") as f:
+                f.write(text)
+        return paths
 
     # -- status
     @property
@@ -431,6 +472,48 @@ class Result:
 from .plot_file import RECORD_READERS  # noqa: E402
 
 RECORD_KEYS = {n: r.names for n, r in RECORD_READERS.items()}
+
+
+_OUTPUT_EXTENSIONS = (".out", ".plt", ".msg")
+
+
+def _read_text(path) -> str:
+    with open(path, "r", encoding="latin-1", newline="") as f:
+        return f.read()
+
+
+def _run_files(source):
+    """(report, plot file, runtime messages, input file or None) of a run's files."""
+    if isinstance(source, (list, tuple)):
+        if len(source) != 3:
+            raise ValueError(f"expected the paths of the report, the plot file and the runtime messages, "
+                             f"got {len(source)} paths")
+        return (*(os.fspath(p) for p in source), None)
+    source = os.fspath(source)
+    if os.path.isdir(source):
+        names = os.path.join(source, "NAMES.DAT")
+        if os.path.isfile(names):
+            with open(names, "r", encoding="latin-1") as f:
+                lines = [ln.rstrip("\r\n") for ln in f.readlines()[:4]]
+            if len(lines) == 4:
+                paths = [ln if os.path.isabs(ln) else os.path.join(source, ln) for ln in lines]
+                if all(os.path.isfile(p) for p in paths[1:]):
+                    return paths[1], paths[2], paths[3], paths[0]
+        stems = sorted({os.path.splitext(f)[0] for f in os.listdir(source)
+                        if all(os.path.isfile(os.path.join(source, os.path.splitext(f)[0] + e))
+                               for e in _OUTPUT_EXTENSIONS)})
+        if len(stems) != 1:
+            raise ValueError(f"{source}: " + ("holds no NAME.out, NAME.plt and NAME.msg" if not stems else
+                             f"holds the files of {len(stems)} runs ({', '.join(stems)}): give one of them"))
+        stem = os.path.join(source, stems[0])
+    else:
+        stem = os.path.splitext(source)[0]
+    paths = [stem + e for e in _OUTPUT_EXTENSIONS]
+    for p in paths:
+        if not os.path.isfile(p):
+            raise FileNotFoundError(f"{p}: no such file (a run writes its report, plot file and runtime "
+                                    "messages side by side)")
+    return (*paths, stem + ".dat")
 
 
 def _elastic(capacity_record) -> bool:
