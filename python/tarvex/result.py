@@ -443,6 +443,15 @@ class Result:
                                   f"K23_{F}_per_rad", f"K32_{M}_per_{L}", f"K33_{M}_per_rad",
                                   f"head_deflection_{L}", "head_rotation_rad"], "level")
 
+    # -- units
+    def in_units(self, system: str) -> "ResultInUnits":
+        """The tables of this result in another system of units: "ft-kip" (depths
+        and pile lengths in ft, deflections in in, forces in kip, moments in
+        kip-ft), "m-kN" (depths in m, deflections in mm, forces in kN, moments in
+        kN-m) or "in-lb" (the engine's US customary units). Every column name ends
+        in its unit, e.g. `result.in_units("ft-kip").nodes["moment_ft_kip"]`."""
+        return ResultInUnits(self, system)
+
     # -- plots
     def plot_response(self, **kw):
         from .plots import plot_response
@@ -529,3 +538,105 @@ def _moment_scale(label: str, unit_system: int) -> float:
     if "(in-lb)" in label or "lb-in^2" in label or "Moment, EI, Curvature" in label:
         return 1e-3
     return 1.0
+
+
+# ----------------------------------------------------------------- other units
+
+# Metres and kilonewtons per unit of the column names.
+_LENGTHS = {"in": 0.0254, "ft": 0.3048, "m": 1.0, "mm": 0.001}
+_FORCES = {"lb": 0.0044482216152605, "kip": 4.4482216152605, "kN": 1.0}
+# system: (length along the pile, deflection, force)
+UNIT_SYSTEMS = {"in-lb": ("in", "in", "lb"), "ft-kip": ("ft", "in", "kip"), "m-kN": ("m", "mm", "kN")}
+# Quantities measured as deflections (the rest of the lengths are along the pile or of sections).
+_DEFLECTIONS = {"deflection", "head_deflection", "y"}
+TABLES = ("summary", "nodes", "py_curves", "moment_curvature", "capacities", "length_study", "stiffness_matrix")
+
+
+def _unit_tokens(tokens):
+    """[(unit, power, per)] of the unit part of a column name, or None."""
+    out, per = [], False
+    for t in tokens:
+        if t == "per" and not per:
+            per = True
+            continue
+        base, power = (t[:-1], int(t[-1])) if t[-1:].isdigit() else (t, 1)
+        if base not in _LENGTHS and base not in _FORCES and base != "rad":
+            return None
+        out.append((base, power, per))
+    return out or None
+
+
+def converted_column(column: str, system: str):
+    """(new name, factor) of a table column in a system of `UNIT_SYSTEMS`; the
+    factor is None for a column without a unit."""
+    along, deflection, force = UNIT_SYSTEMS[system]
+    tokens = column.split("_")
+    for i in range(1, len(tokens)):
+        units = _unit_tokens(tokens[i:])
+        if units is None or tokens[i] == "per":
+            continue
+        quantity = "_".join(tokens[:i])
+        length = deflection if quantity in _DEFLECTIONS else along
+        factor, parts = 1.0, {False: [], True: []}
+        for base, power, per in units:
+            new = length if base in _LENGTHS else force if base in _FORCES else base
+            scale = _LENGTHS.get(base, _FORCES.get(base, 1.0)) / _LENGTHS.get(new, _FORCES.get(new, 1.0))
+            factor *= scale ** (-power if per else power)
+            parts[per].append((new, power))
+        return quantity + "_" + _unit_name(parts[False], parts[True], system), factor
+    return column, None
+
+
+def _unit_name(numerator, denominator, system) -> str:
+    """The unit part of a column name, as the engine writes it: forces before
+    lengths (lb_in2, kN_m2), except a moment in inch-pound or foot-kip units
+    (in_lb, ft_kip); "per" before the denominator."""
+    def ordered(parts):
+        parts = sorted(parts, key=lambda u: (u[0] not in _FORCES, u[0] not in _LENGTHS))
+        if system != "m-kN" and [p for _, p in parts] == [1, 1] and parts[0][0] in _FORCES \
+                and parts[1][0] in _LENGTHS:
+            parts.reverse()
+        return [u + (str(p) if p != 1 else "") for u, p in parts]
+    names = ordered(numerator)
+    if denominator:
+        names += ["per"] + ordered(denominator)
+    return "_".join(names)
+
+
+def table_in_units(df, system: str):
+    """A copy of a table with every column (and a named index) in the system's units."""
+    out = df.copy()
+    renames = {}
+    for col in df.columns:
+        name, factor = converted_column(col, system)
+        if factor is not None:
+            out[col] = df[col] * factor
+            renames[col] = name
+    return out.rename(columns=renames)
+
+
+class ResultInUnits:
+    """The tables of a Result in another system of units (`Result.in_units`)."""
+
+    def __init__(self, result: Result, system: str):
+        if system not in UNIT_SYSTEMS:
+            raise ValueError(f"unknown system of units {system!r}: one of {', '.join(UNIT_SYSTEMS)}")
+        if result.unit_system == 3:
+            raise ValueError("a result in generic units (F, L) cannot be converted: its units are the user's own")
+        self.result, self.system = result, system
+        self._tables = {}
+
+    def __getattr__(self, name):
+        if name not in TABLES:
+            raise AttributeError(f"{name!r}: the tables in other units are {', '.join(TABLES)}")
+        if name not in self._tables:
+            self._tables[name] = table_in_units(getattr(self.result, name), self.system)
+        return self._tables[name]
+
+    def case(self, case: int = 1):
+        """The nodal response of one load case, indexed by node."""
+        df = self.nodes
+        return df[df["case"] == case].drop(columns="case").set_index("node")
+
+    def __repr__(self):
+        return f"<{self.result!r} in {self.system}>"
