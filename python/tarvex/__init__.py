@@ -25,9 +25,9 @@ from .problem import __all__ as _problem_names
 from .keyword_file import InputFileError
 from .result import EngineError, Result
 from .engine import EngineCrashed, EngineTimeout, LibraryNotFound, find_library
-from .api import run, run_many, sweep, Sweep
+from .api import py_curve, run, run_many, sweep, Sweep
 
 __version__ = "0.1"
 __all__ = _problem_names + ["InputFileError", "EngineError", "Result", "EngineCrashed", "EngineTimeout",
                             "LibraryNotFound", "find_library",
-                            "run", "run_many", "sweep", "Sweep"]
+                            "py_curve", "run", "run_many", "sweep", "Sweep"]

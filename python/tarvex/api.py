@@ -5,6 +5,7 @@ from __future__ import annotations
 import atexit
 import copy
 import itertools
+import math
 import os
 import queue
 import re
@@ -12,7 +13,7 @@ import threading
 from concurrent.futures import ThreadPoolExecutor, as_completed
 
 from . import engine
-from .problem import Problem, ProblemError
+from .problem import ElasticSection, Options, Problem, ProblemError, ShearMoment, SoilLayer
 from .result import EngineError, Result
 
 
@@ -44,6 +45,51 @@ def run(problem_or_path, check: bool = True, timeout: float | None = engine.DEFA
     if check:
         result.raise_for_error()
     return result
+
+
+# ----------------------------------------------------------------- p-y curves
+
+def py_curve(layer, depth: float, pile_width: float, units: str = "USCS", section=None, cyclic: bool = False,
+             num_cycles: float = 0, timeout: float | None = engine.DEFAULT_TIMEOUT):
+    """The p-y curve of a soil layer at a depth, as a table (y, p and the model),
+    from a small analysis of its own: a pile through the layer, its p-y curve
+    asked for at that depth.
+
+    layer: a soil layer record, or the list of layers of a profile (the curve
+    then has the layering correction of that profile). depth: below the pile
+    head, in ft (US) / m (SI), as the layers' depths are. pile_width: in in (US) /
+    mm (SI). units: "USCS" or "SI". section: the pile section record (default: a
+    solid elastic circular section of that width, concrete-like); a model that
+    uses the bending stiffness of the pile (massive rock) takes it from there.
+    """
+    layers = list(layer) if isinstance(layer, (list, tuple)) else [layer]
+    if units not in ("USCS", "SI"):
+        raise ProblemError(f"units = {units!r}: p-y curves are made in \"USCS\" or \"SI\" units")
+    if not layers or not all(isinstance(x, SoilLayer) for x in layers):
+        raise ProblemError(f"layer = {layer!r}: expected a soil layer record or a list of them")
+    bottom = max(x.bottom for x in layers)
+    if not layers[0].top <= depth <= bottom:
+        raise ProblemError(f"depth = {depth!r}: must lie within the layers, from {layers[0].top!r} to {bottom!r}")
+    if section is None:
+        b = pile_width
+        area, inertia = math.pi * b * b / 4.0, math.pi * b ** 4 / 64.0
+        section = ElasticSection(length=bottom, shape=2, modulus=3.6e6 if units == "USCS" else 2.5e7,
+                                 width_top=b, width_bottom=b, area_top=area, area_bottom=area,
+                                 inertia_top=inertia, inertia_bottom=inertia)
+    else:
+        section = copy.deepcopy(section)
+        section.length = bottom
+    problem = Problem(
+        title=[f"p-y curve at depth {depth:g}"],
+        options=Options(units=units, cyclic=cyclic, num_cycles=num_cycles, print_summary_only=True,
+                        print_py_curves=True),
+        sections=[section], soil_layers=copy.deepcopy(layers),
+        loads=[ShearMoment(shear=1.0 if units == "USCS" else 0.001)], py_depths=[depth])
+    curves = run(problem, timeout=timeout).py_curves
+    if curves.empty:
+        raise ProblemError(f"{type(layers[0]).__name__}: the engine gives no p-y curve at depth {depth!r} "
+                           "(a frozen soil layer has none)")
+    return curves.drop(columns="curve").reset_index(drop=True)
 
 
 # ----------------------------------------------------------------- studies
