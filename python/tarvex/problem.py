@@ -843,6 +843,12 @@ class Problem:
         with open(path, "w", encoding="latin-1", newline="\n") as f:
             f.write(self.to_text(validate))
 
+    def plot(self, **kw):
+        """Draws the pile, its sections, the soil layers and the loads (matplotlib
+        Figure; save=PATH also writes it)."""
+        from .plots import plot_problem
+        return plot_problem(self, **kw)
+
     def copy(self, **changes) -> "Problem":
         """A deep copy, with top-level fields replaced."""
         import copy
