@@ -205,14 +205,14 @@ def _dask_task(text: str, timeout):
 DASK_GRACE = 120.0  # seconds beyond an analysis' time limit before a silent Dask worker is restarted
 
 
-def _run_dask(client, items, progress, timeout):
+def _run_dask(client, items, progress, timeout, task=_dask_task):
     try:
         from distributed import wait
     except ImportError as e:  # pragma: no cover - needs a client, so Dask is there
         raise ImportError("run_many(client=...) needs Dask: install python3-distributed") from e
     prepared = [_prepare(item) for item in items]
     runnable = [k for k, (_, _, e) in enumerate(prepared) if e is None]
-    futures = client.map(_dask_task, [prepared[k][0] for k in runnable], [timeout] * len(runnable), pure=False)
+    futures = client.map(task, [prepared[k][0] for k in runnable], [timeout] * len(runnable), pure=False)
     position = {f.key: k for k, f in zip(runnable, futures)}
     bar = _progress(len(futures), progress)
     out = [_finish(None, None, e) if e is not None else None for _, _, e in prepared]

@@ -156,3 +156,31 @@ def test_an_installed_package_finds_the_library_installed_with_it(tmp_path):
                          cwd=tmp_path)
     assert out.returncode == 0, out.stderr
     assert out.stdout.splitlines() == [str(prefix / "lib" / "libtarvex.so.1"), "15000.0"]
+
+
+STALLING_TASK = """
+import time
+from tarvex import api
+
+def stalling_task(text, timeout):
+    if text.startswith("STALL"):  # the Dask worker itself stops answering, not its engine
+        time.sleep(3600)
+    return api._dask_task(text, timeout)
+"""
+
+
+def test_a_stalled_dask_worker_is_restarted_and_the_study_completes(tmp_path, monkeypatch, fake_engine):
+    distributed = pytest.importorskip("distributed")
+    from tarvex import api
+    namespace = {"__name__": "__main__"}  # Dask sends a function of __main__ by value
+    exec(STALLING_TASK, namespace)
+    inputs = _inputs(tmp_path, ["fine", "STALL", "fine", "fine"])
+    monkeypatch.setenv("TARVEX_LIBRARY", str(fake_engine))
+    monkeypatch.setattr(api, "DASK_GRACE", 1.0)
+    with distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True, dashboard_address=None,
+                                  silence_logs=50) as cluster, distributed.Client(cluster) as client:
+        done = api._run_dask(client, inputs, False, 2.0, task=namespace["stalling_task"])
+        assert len(client.scheduler_info()["workers"]) == 2  # the stalled worker was replaced
+    errors = [error for _, error, _ in done]
+    assert errors == [None, "engine: the Dask worker running the analysis finished nothing for 3 s; it was restarted",
+                      None, None]
