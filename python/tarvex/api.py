@@ -28,7 +28,7 @@ def _input_text(item):
 
 
 def _result(raw: engine.RawRun, problem=None) -> Result:
-    return Result(raw.status, raw.report, raw.plot, raw.messages, raw.input_text, problem)
+    return Result(raw.status, raw.report, raw.plot, raw.messages, raw.input_text, problem, raw.stderr)
 
 
 def run(problem_or_path, check: bool = True, timeout: float | None = engine.DEFAULT_TIMEOUT) -> Result:

@@ -85,6 +85,7 @@ class RawRun:
     plot: str
     messages: str
     input_text: str
+    stderr: str = ""  # what the engine wrote to standard error (an output file it could not write, say)
 
 
 # ----------------------------------------------------------------- inside a worker process
@@ -125,8 +126,19 @@ def run_text(input_text: str) -> RawRun:
             os.remove(name)
     with open(INPUT_NAME, "w", encoding="latin-1", newline="") as f:
         f.write(input_text)
-    status = int(tgo(INTERFACE_VERSION))
-    return RawRun(status, _read(REPORT_NAME), _read(PLOT_NAME), _read(MESSAGES_NAME), input_text)
+    with tempfile.TemporaryFile() as err:
+        saved = os.dup(2)
+        os.dup2(err.fileno(), 2)
+        try:
+            status = int(tgo(INTERFACE_VERSION))
+        finally:
+            os.dup2(saved, 2)
+            os.close(saved)
+        err.seek(0)
+        stderr = err.read().decode("latin-1")
+    if stderr:
+        sys.stderr.write(stderr)  # where it went before
+    return RawRun(status, _read(REPORT_NAME), _read(PLOT_NAME), _read(MESSAGES_NAME), input_text, stderr)
 
 
 def run_texts(texts) -> list:

@@ -177,8 +177,9 @@ class Result:
     `head_deflection_L` (generic units)."""
 
     def __init__(self, status: int, report: str, plot: str, messages: str, input_text: str = "",
-                 problem=None):
+                 problem=None, stderr: str = ""):
         self.status = status
+        self.stderr = stderr  # the engine's standard error (the message of an output file it could not write)
         self.report = report
         self.messages = messages
         self.input_text = input_text
@@ -258,7 +259,8 @@ class Result:
             number, kind = 999, "runtime"
         else:
             return EngineError(self.status, "runtime", f"the engine returned {self.status}", self)
-        return EngineError(number, kind, error_block(number, kind, self.messages, self.report), self)
+        block = error_block(number, kind, self.messages, self.report) or self.stderr.strip()
+        return EngineError(number, kind, block, self)
 
     def raise_for_error(self):
         err = self.error

@@ -43,19 +43,26 @@ def test_import_without_numpy_and_pandas_says_which_debian_packages_to_install()
 
 FAKE_ENGINE = r"""
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
 // Stands in for the engine; the first line of the input file says what to do:
 // CRASH aborts, HANG never returns, CUT leaves its files cut short and returns 0,
-// anything else writes whole files and returns 0.
+// FULL fails to write its runtime messages (a full disk), anything else writes
+// whole files and returns 0.
 extern "C" int TGO(int) {
     std::ifstream in("problem.dat");
     std::string first;
     std::getline(in, first);
     if (first == "CRASH") std::abort();
     if (first == "HANG") std::this_thread::sleep_for(std::chrono::hours(1));
+    if (first == "FULL") {  // the runtime message file cannot take its last lines
+        std::ofstream("problem.msg") << "Input of data completed\n";
+        std::fputs("**** Runtime Error No. 51 ****\nproblem.msg: No space left on device\n", stderr);
+        return 251;
+    }
     std::string end = first == "CUT" ? "" : "\nThe analysis ended normally. \n\n";
     std::ofstream("problem.msg") << "Input of data completed\n" << end;
     std::ofstream("problem.out") << "Fake report\n" << end;
@@ -184,3 +191,14 @@ def test_a_stalled_dask_worker_is_restarted_and_the_study_completes(tmp_path, mo
     errors = [error for _, error, _ in done]
     assert errors == [None, "engine: the Dask worker running the analysis finished nothing for 3 s; it was restarted",
                       None, None]
+
+
+def test_an_output_file_the_engine_could_not_write_raises_its_error(tmp_path, monkeypatch, fake_engine):
+    inputs = _inputs(tmp_path, ["FULL", "fine"])
+    monkeypatch.setenv("TARVEX_LIBRARY", str(fake_engine))
+    with pytest.raises(tarvex.EngineError) as e:
+        tarvex.run(inputs[0])
+    assert (e.value.number, e.value.kind) == (51, "runtime")
+    assert e.value.block == "**** Runtime Error No. 51 ****\nproblem.msg: No space left on device"
+    table = tarvex.run_many(inputs, workers=1, progress=False)
+    assert table["error"].tolist() == ["runtime error 51: problem.msg: No space left on device", None]
