@@ -8,6 +8,7 @@ import os
 import sys
 
 from . import api
+from .engine import EngineCrashed
 from .result import EngineError
 
 
@@ -21,7 +22,12 @@ def main(argv=None) -> int:
     try:
         result = api.run(args.file)
     except EngineError as e:
-        print(f"The analysis stopped on {e.kind} error {e.number}.\n\n{e.block}", file=sys.stderr)
+        head = f"The analysis stopped on {e.kind} error {e.number}." if e.number is not None else \
+            "The analysis left incomplete output files."
+        print(f"{head}\n\n{e.block}", file=sys.stderr)
+        return 1
+    except EngineCrashed as e:
+        print(f"tarvex: {e}", file=sys.stderr)
         return 1
     except (OSError, ValueError) as e:
         print(f"tarvex: {e}", file=sys.stderr)
