@@ -207,9 +207,10 @@ def test_an_output_file_the_engine_could_not_write_raises_its_error(tmp_path, mo
 @pytest.mark.parametrize("first, message", [
     ("CUT", "The analysis left incomplete output files.\n\nthe runtime message file does not end with"),
     ("CRASH", "tarvex: the engine worker process ended during an analysis"),
+    ("HANG", "tarvex: the analysis did not end within 1 s; its engine worker process was stopped"),
 ])
 def test_command_line_says_what_went_wrong(tmp_path, monkeypatch, fake_engine, capsys, first, message):
     from tarvex.__main__ import main
     monkeypatch.setenv("TARVEX_LIBRARY", str(fake_engine))
-    assert main(["run", str(_inputs(tmp_path, [first])[0])]) == 1
+    assert main(["run", str(_inputs(tmp_path, [first])[0]), "--timeout", "1"]) == 1
     assert capsys.readouterr().err.startswith(message)
