@@ -156,6 +156,8 @@ def run_texts(texts) -> list:
 # ----------------------------------------------------------------- in the caller's process
 
 DEFAULT_TIMEOUT = 600.0  # seconds per analysis; a real one takes seconds, a long study minutes
+START_TIMEOUT = 120.0  # seconds for a new worker process to load the engine (a loaded machine is slow)
+READY = "ready"  # the worker's first answer, once it has loaded the engine
 
 
 class EngineCrashed(RuntimeError):
@@ -191,7 +193,7 @@ class EngineProcess:
                                       stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=env,
                                       cwd=tempfile.gettempdir())
 
-    def _answer(self, timeout):
+    def _answer(self, timeout, waiting_for="the analysis did not end"):
         """The next answer of the worker; the worker is killed when it gives none
         within `timeout` seconds (None: no limit)."""
         proc = self._proc
@@ -209,7 +211,7 @@ class EngineProcess:
         except (OSError, EOFError, pickle.UnpicklingError) as e:
             self._kill()
             if expired.is_set():
-                raise EngineTimeout(f"the analysis did not end within {timeout:g} s; "
+                raise EngineTimeout(f"{waiting_for} within {timeout:g} s; "
                                     "its engine worker process was stopped") from None
             raise EngineCrashed("the engine worker process ended during an analysis") from e
         finally:
@@ -224,15 +226,18 @@ class EngineProcess:
         out = []
         with self._lock:
             while len(out) < len(texts):
-                if self._proc is None or self._proc.poll() is not None:
-                    self._kill()
-                    self._start()
                 try:
+                    if self._proc is None or self._proc.poll() is not None:
+                        self._kill()
+                        self._start()
+                        if self._answer(START_TIMEOUT, "the engine worker process did not start") != READY:
+                            raise EngineCrashed("the engine worker process did not start")
                     send(self._proc.stdin, texts[len(out):])
-                except OSError:  # the worker died before it took the request
+                except (OSError, EngineCrashed) as e:  # no worker to take the request: the analysis fails
                     self._kill()
-                    self._start()
-                    send(self._proc.stdin, texts[len(out):])
+                    out.append(e if isinstance(e, EngineCrashed) else
+                               EngineCrashed(f"the engine worker process could not be started: {e}"))
+                    continue
                 try:
                     for _ in range(len(out), len(texts)):
                         out.append(self._answer(timeout))

@@ -24,6 +24,7 @@ def main(argv=None):
         broken = None
     except (OSError, AttributeError) as e:  # no loadable library with TGO: say so to every request
         broken = engine.LibraryNotFound(f"the engine worker cannot load {argv[0]}: {e}")
+    engine.send(stdout, engine.READY)  # the time limits of the analyses start from here
     while True:
         try:
             texts = engine.receive(stdin)

@@ -105,18 +105,19 @@ def test_an_analysis_that_kills_its_worker_stops_no_other(tmp_path, monkeypatch,
     assert table["result"][3].plot.first(2).values == {"sections": 1}
 
 
-HUNG = "engine: the analysis did not end within 2 s; its engine worker process was stopped"
+# A fine analysis of the fake engine takes microseconds: 5 s tell it from a hung one on a loaded machine.
+HUNG = "engine: the analysis did not end within 5 s; its engine worker process was stopped"
 
 
 def test_a_hung_analysis_is_stopped_and_the_study_completes(tmp_path, monkeypatch, fake_engine):
     inputs = _inputs(tmp_path, ["fine", "HANG", "fine", "fine", "fine"])
     monkeypatch.setenv("TARVEX_LIBRARY", str(fake_engine))
-    table = tarvex.run_many(inputs, workers=2, chunksize=2, progress=False, timeout=2.0)
+    table = tarvex.run_many(inputs, workers=2, chunksize=2, progress=False, timeout=5.0)
     assert table["error"].tolist() == [None, HUNG, None, None, None]
     assert table["status"].tolist()[2:] == [0, 0, 0]
-    with pytest.raises(tarvex.EngineTimeout, match="within 2 s"):
-        tarvex.run(inputs[1], timeout=2.0)
-    assert tarvex.run(inputs[0], timeout=2.0).ok  # the stopped worker was replaced
+    with pytest.raises(tarvex.EngineTimeout, match="within 5 s"):
+        tarvex.run(inputs[1], timeout=5.0)
+    assert tarvex.run(inputs[0], timeout=5.0).ok  # the stopped worker was replaced
 
 
 def test_a_hung_analysis_on_dask_is_stopped_and_the_study_completes(tmp_path, monkeypatch, fake_engine):
@@ -125,7 +126,7 @@ def test_a_hung_analysis_on_dask_is_stopped_and_the_study_completes(tmp_path, mo
     monkeypatch.setenv("TARVEX_LIBRARY", str(fake_engine))  # the Dask worker processes inherit it
     with distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True, dashboard_address=None,
                                   silence_logs=50) as cluster, distributed.Client(cluster) as client:
-        table = tarvex.run_many(inputs, client=client, progress=False, timeout=2.0)
+        table = tarvex.run_many(inputs, client=client, progress=False, timeout=5.0)
     assert table["error"].tolist() == [None, HUNG, None, None]
     assert table["status"].tolist()[2:] == [0, 0]
 
@@ -183,13 +184,13 @@ def test_a_stalled_dask_worker_is_restarted_and_the_study_completes(tmp_path, mo
     exec(STALLING_TASK, namespace)
     inputs = _inputs(tmp_path, ["fine", "STALL", "fine", "fine"])
     monkeypatch.setenv("TARVEX_LIBRARY", str(fake_engine))
-    monkeypatch.setattr(api, "DASK_GRACE", 1.0)
+    monkeypatch.setattr(api, "DASK_GRACE", 5.0)
     with distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True, dashboard_address=None,
                                   silence_logs=50) as cluster, distributed.Client(cluster) as client:
-        done = api._run_dask(client, inputs, False, 2.0, task=namespace["stalling_task"])
+        done = api._run_dask(client, inputs, False, 5.0, task=namespace["stalling_task"])
         assert len(client.scheduler_info()["workers"]) == 2  # the stalled worker was replaced
     errors = [error for _, error, _ in done]
-    assert errors == [None, "engine: the Dask worker running the analysis finished nothing for 3 s; it was restarted",
+    assert errors == [None, "engine: the Dask worker running the analysis finished nothing for 10 s; it was restarted",
                       None, None]
 
 
@@ -207,10 +208,10 @@ def test_an_output_file_the_engine_could_not_write_raises_its_error(tmp_path, mo
 @pytest.mark.parametrize("first, message", [
     ("CUT", "The analysis left incomplete output files.\n\nthe runtime message file does not end with"),
     ("CRASH", "tarvex: the engine worker process ended during an analysis"),
-    ("HANG", "tarvex: the analysis did not end within 1 s; its engine worker process was stopped"),
+    ("HANG", "tarvex: the analysis did not end within 5 s; its engine worker process was stopped"),
 ])
 def test_command_line_says_what_went_wrong(tmp_path, monkeypatch, fake_engine, capsys, first, message):
     from tarvex.__main__ import main
     monkeypatch.setenv("TARVEX_LIBRARY", str(fake_engine))
-    assert main(["run", str(_inputs(tmp_path, [first])[0]), "--timeout", "1"]) == 1
+    assert main(["run", str(_inputs(tmp_path, [first])[0]), "--timeout", "5"]) == 1
     assert capsys.readouterr().err.startswith(message)
