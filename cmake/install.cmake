@@ -34,6 +34,13 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DA
 if(EXISTS ${PROJECT_SOURCE_DIR}/python/tarvex/__init__.py)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/python/tarvex DESTINATION ${TARVEX_PYTHON_INSTALL_DIR}
           PATTERN __pycache__ EXCLUDE PATTERN "*.pyc" EXCLUDE)
+  # The installed package finds the library installed with it by its path
+  # relative to the package, so it serves every prefix and the Debian package.
+  file(RELATIVE_PATH _tarvex_package_to_lib /prefix/${TARVEX_PYTHON_INSTALL_DIR}/tarvex /prefix/${CMAKE_INSTALL_LIBDIR})
+  string(REGEX REPLACE "/$" "" _tarvex_package_to_lib "${_tarvex_package_to_lib}")
+  file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/python/_installed.py CONTENT
+       "\"\"\"Where this installation put the engine library, relative to the package.\"\"\"\nLIBRARY = \"${_tarvex_package_to_lib}/$<TARGET_SONAME_FILE_NAME:tarvex_shared>\"\n")
+  install(FILES ${PROJECT_BINARY_DIR}/python/_installed.py DESTINATION ${TARVEX_PYTHON_INSTALL_DIR}/tarvex)
 endif()
 
 set(CPACK_PACKAGE_NAME tarvex)
