@@ -72,6 +72,9 @@ const ClosedFormCase kClosedForms[] = {
     {"given deflection, free head: head shear", 4, 0.5, 0.0, 2},
     {"given deflection and zero slope: head shear", 5, 0.5, 0.0, 2},
     {"given deflection and zero slope: head moment", 5, 0.5, 0.0, 1},
+    {"shear and a rotated head: head deflection", 2, 1.0E4, -0.002, 0},
+    {"shear and a rotated head: head moment", 2, 1.0E4, -0.002, 1},
+    {"given deflection and a rotated head: head moment", 5, 0.5, -0.002, 1},
 };
 
 TEST(FdSystem, HetenyiClosedFormsWithinOnePercentAndSecondOrder) {
@@ -116,6 +119,11 @@ TEST(FdSystem, HeadConditionEdgeCases) {
     Set_Head(2, 1.0E4, 0.0);
     Solve_Once();
     EXPECT_NEAR(nd.y(2), nd.y(0), 1e-15);
+
+    Set_Head(2, 1.0E4, -0.002);
+    Solve_Once();
+    Nodal_Response(1);
+    EXPECT_NEAR(g.sol.rd_Slope, -0.002, 1e-12);
 
     Set_Head(3, 1.0E4, 0.0);
     Solve_Once();
