@@ -1,6 +1,8 @@
 // The depth curves of the earlier file formats, laid onto the layer profile.
 #include "input/legacy_profile.h"
 
+#include <algorithm>
+
 #include "engine/store.h"
 #include "input/input_errors.h"
 #include "input/value_reader.h"
@@ -114,6 +116,10 @@ void Build_Layer_Profile(const LegacyProfile& raw) {
     }
     pd.i_NumProfilePoints = 2 * layers;
     pd.i_NumGammaPts = raw.num_gamma > 0 ? 2 * layers : 0;
+    // The unit weight is given, not extrapolated, from the deeper of the first
+    // layer top and the curve's first point: the checks of the profile against
+    // the ground surface see that depth.
+    if (raw.num_gamma > 0 && layers >= 1) pd.rd_GammaDepth(1) = std::max(pd.XLayerTop(1), raw.gamma_depth(1));
 }
 
 }  // namespace tarvex

@@ -282,6 +282,28 @@ TEST(EarlierFormatErrors, EachCheckWritesItsBlockToBothFilesAndStops) {
     }
 }
 
+// The unit-weight curve of the earlier formats is checked as given: one that
+// starts below the ground surface is input error 19 in both files, as in a
+// keyword file; one that starts above it covers the ground and runs.
+TEST(EarlierFormatErrors, AUnitWeightCurveStartingBelowTheGroundIsInputError19) {
+    const std::string block =
+        "**** Input Data Error No. 19 ****\n\nThe depth of the first point of the data for effective unit\n"
+        "is located at       5.0000 below the top of the pile.\n"
+        "The ground surface is located at       0.0000.\n"
+        "The first point for the effective unit weight should be located\n"
+        "at the same elevation as the ground surface.\n";
+    for (const char* file : {"soft_clay_free_head_us_v5.dat", "soft_clay_free_head_us_untagged.dat"}) {
+        SCOPED_TRACE(file);
+        RunDir below, above;
+        EXPECT_EQ(below.run(Replace(Example(file), "0.0 50.0\n70.0 50.0\n", "5.0 50.0\n70.0 50.0\n")), 119);
+        EXPECT_NE(below.report().find(block), std::string::npos) << below.report();
+        EXPECT_NE(below.msg().find(block), std::string::npos) << below.msg();
+        EXPECT_EQ(below.msg().find("Computing lateral response"), std::string::npos);
+        EXPECT_EQ(above.run(Replace(Example(file), "0.0 50.0\n70.0 50.0\n", "-5.0 50.0\n70.0 50.0\n")), 0)
+            << above.report();
+    }
+}
+
 TEST(EarlierFormatErrors, TheTwoFilesWordTheBarCountDifferently) {
     const std::string text = "TARVEX5\nEI only\n1 2 0 0 0\n1\n1\n0\n2\n0 60000 0 0\n0 24 0 0 0\n0.79 0 101 2.0\n";
     ReadResult r = Read_Any_Format(text);
