@@ -182,10 +182,13 @@ void Build_Layer_Profile(const LegacyProfile& raw) {
     }
     pd.i_NumProfilePoints = 2 * layers;
     pd.i_NumGammaPts = raw.num_gamma > 0 ? 2 * layers : 0;
-    // The unit weight is given, not extrapolated, from the deeper of the first
-    // layer top and the curve's first point: the checks of the profile against
-    // the ground surface see that depth.
-    if (raw.num_gamma > 0 && layers >= 1) pd.rd_GammaDepth(1) = std::max(pd.XLayerTop(1), raw.gamma_depth(1));
+    // A unit weight curve that starts below the ground surface and the first
+    // layer top would be extrapolated upwards without a word: the check of its
+    // first point against the ground surface sees the curve's own first depth.
+    if (raw.num_gamma > 0 && layers >= 1) {
+        const double first = raw.gamma_depth(1);
+        if (first > pd.XGround && first > pd.XLayerTop(1)) pd.rd_GammaDepth(1) = first;
+    }
 }
 
 }  // namespace tarvex

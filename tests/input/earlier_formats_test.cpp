@@ -327,23 +327,44 @@ TEST(EarlierFormatErrors, EachCheckWritesItsBlockToBothFilesAndStops) {
 
 // The unit-weight curve of the earlier formats is checked as given: one that
 // starts below the ground surface is input error 19 in both files, as in a
-// keyword file; one that starts above it covers the ground and runs.
+// keyword file; one that starts above it covers the ground and runs; a first
+// layer whose top is not at the ground surface stays input error 20.
 TEST(EarlierFormatErrors, AUnitWeightCurveStartingBelowTheGroundIsInputError19) {
-    const std::string block =
+    const std::string error19 =
         "**** Input Data Error No. 19 ****\n\nThe depth of the first point of the data for effective unit\n"
         "is located at       5.0000 below the top of the pile.\n"
         "The ground surface is located at       0.0000.\n"
         "The first point for the effective unit weight should be located\n"
         "at the same elevation as the ground surface.\n";
+    const std::string error20 =
+        "**** Input Data Error No. 20 ****\n\n"
+        "Problem:  The first depth of the soil profile is located at       0.0000\n"
+        "          below the top of the pile.\n"
+        "          The ground surface is elevation is       5.0000.\n";
+    const struct {
+        const char* name;
+        const char* pile_line;
+        const char* first_point;
+        int state;
+        std::string block;
+    } cases[] = {
+        {"curve from 5 ft", "100 2 0.0 60.0 0.0\n", "5.0 50.0\n", 119, error19},
+        {"curve from 5 ft above the ground", "100 2 0.0 60.0 0.0\n", "-5.0 50.0\n", 0, ""},
+        {"ground at 5 ft, layer from 0 ft", "100 2 5.0 60.0 0.0\n", "5.0 50.0\n", 120, error20},
+    };
     for (const char* file : {"soft_clay_free_head_us_v5.dat", "soft_clay_free_head_us_untagged.dat"}) {
-        SCOPED_TRACE(file);
-        RunDir below, above;
-        EXPECT_EQ(below.run(Replace(Example(file), "0.0 50.0\n70.0 50.0\n", "5.0 50.0\n70.0 50.0\n")), 119);
-        EXPECT_NE(below.report().find(block), std::string::npos) << below.report();
-        EXPECT_NE(below.msg().find(block), std::string::npos) << below.msg();
-        EXPECT_EQ(below.msg().find("Computing lateral response"), std::string::npos);
-        EXPECT_EQ(above.run(Replace(Example(file), "0.0 50.0\n70.0 50.0\n", "-5.0 50.0\n70.0 50.0\n")), 0)
-            << above.report();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(file) + ": " + c.name);
+            std::string input =
+                Replace(Example(file), "0.0 50.0\n70.0 50.0\n", std::string(c.first_point) + "70.0 50.0\n");
+            input = Replace(input, "100 2 0.0 60.0 0.0\n", c.pile_line);
+            RunDir d;
+            EXPECT_EQ(d.run(input), c.state) << d.report();
+            if (c.state == 0) continue;
+            EXPECT_NE(d.report().find(c.block), std::string::npos) << d.report();
+            EXPECT_NE(d.msg().find(c.block), std::string::npos) << d.msg();
+            EXPECT_EQ(d.msg().find("Computing lateral response"), std::string::npos);
+        }
     }
 }
 
