@@ -462,7 +462,8 @@ class UserEISection(_Section):
 
 @dataclass
 class Micropile(_Section):
-    """Type 14: micropile (its length does not lengthen the pile)."""
+    """Type 14: micropile (its length does not lengthen the pile). The engine reads it but does not
+    analyse it: a run with one stops with input error 88."""
 
     type_code: ClassVar[int] = 14
     length: float = 0.0
