@@ -34,7 +34,7 @@ void End_Count(const ReadingPlace& enclosing);
 [[noreturn]] void Section_Ends_Early_Error(std::string_view line);
 
 // The unrecognized or out-of-order line block (report and runtime messages),
-// then the line `expected` that names what was expected there; input error 99.
+// then the lines `expected` that name what was expected there; input error 99.
 [[noreturn]] void Unrecognized_Line_Error(std::string_view line, std::initializer_list<std::string_view> expected);
 // A blank line and the text to the report; input error 95.
 [[noreturn]] void Unrecognized_Command_Error(std::string_view text);
