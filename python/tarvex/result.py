@@ -534,10 +534,12 @@ def _elastic(capacity_record) -> bool:
 
 def _moment_scale(label: str, unit_system: int) -> float:
     """Factor that brings a "Line 5" moment and EI to kip-in and kip-in2 in US units:
-    the elastic-plastic records are in lb-in, the user M-EI records in input units."""
+    the user M-EI records are in the input's lb-in and lb-in2; every other record,
+    the elastic-plastic ones included whatever their "(in-lb)" label says, holds
+    the table's kip-in and kip-in2."""
     if unit_system != 1:
         return 1.0
-    if "(in-lb)" in label or "lb-in^2" in label or "Moment, EI, Curvature" in label:
+    if "Moment, EI, Curvature" in label:
         return 1e-3
     return 1.0
 

@@ -58,7 +58,7 @@ MC_US = [  # section, thrust index, thrust (kips), capacity (in-kips), points (m
 def synthetic_plot_text():
     """A plot output file with every record kind, laid out as the engine writes
     them: two nonlinear thrust curves of section 1 and one elastic-plastic curve of
-    section 2 (in lb-in), two p-y curves, two load cases of three nodes, a length
+    section 2 (in kip-in, whatever its label says), two p-y curves, two load cases of three nodes, a length
     study of the first case, the summary and ten stiffness-matrix levels."""
     out = [record(i5(3) + i5(1) + i5(0) + i5(1), "Line 1 : ICOM, IUNITS, KYL, ib_ComputeKmatrix_1T0F"),
            record(i5(2), "Line 2 : Total number of sections"),
@@ -73,7 +73,7 @@ def synthetic_plot_text():
         out.append(record("    2" + " " * 10 + e15(float(t - 1) * 100) + e15(2000.0),
                           "Line 4 : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kip) "
                           "for elastic-plastic EI at top of section"))
-        for k, (m, ei, c) in enumerate([(1.0e6, 2.0e10, 5.0e-5), (2.0e6, 1.0e10, 2.0e-4)], 1):
+        for k, (m, ei, c) in enumerate([(1.0e3, 2.0e7, 5.0e-5), (2.0e3, 1.0e7, 2.0e-4)], 1):
             out.append(record(e15(m) + e15(ei) + e15(c), "Line 5 : Elas-Plas Moment (in-lb), EI (lb-in^2), "
                               f"Curvature (rad/in) for Sect#=2, AxLd#={t}, CurvPnt#={k}"))
     out.append(record(i5(2), "Line 6 : number of output p-y curves"))

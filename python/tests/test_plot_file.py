@@ -44,7 +44,7 @@ def test_moment_curvature_and_capacities(synthetic_result):
     got = list(s1[["thrust_index", "point", "thrust_kip", "moment_in_kip", "EI_kip_in2",
                    "curvature_rad_per_in"]].itertuples(index=False, name=None))
     assert got == expected
-    # the elastic-plastic records are in lb-in and lb-in2: the table is in kip-in
+    # the elastic-plastic records hold kip-in and kip-in2 under their lb-in label
     s2 = mc[mc.section == 2]
     assert s2["moment_in_kip"].tolist() == [1000.0, 2000.0, 1000.0, 2000.0]
     assert s2["EI_kip_in2"].tolist() == [2.0e7, 1.0e7, 2.0e7, 1.0e7]

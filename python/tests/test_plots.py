@@ -124,3 +124,16 @@ def test_problem_plot_draws_pile_layers_and_loads(tmp_path):
     texts = [t.get_text() for t in ax.texts]
     assert "Load case 1: shear 5000 lb, moment 0 in-lb, axial 0 lb" in texts
     plt.close(fig)
+
+
+def test_an_elastic_plastic_curve_levels_off_at_its_plastic_moment(example_results):
+    # The records of an elastic-plastic section hold kip-in and kip-in2 whatever their
+    # label says: the curve rises along E I and stays at the capacity it reports.
+    result = example_results["lrfd_drilled_shaft_us"]
+    mc, caps = result.moment_curvature, result.capacities
+    for (section, thrust), rows in mc.groupby(["section", "thrust_index"]):
+        cap = caps[(caps.section == section) & (caps.thrust_index == thrust)]
+        capacity = cap["nominal_moment_capacity_in_kip"].iloc[0]
+        assert rows["moment_in_kip"].max() == pytest.approx(capacity, rel=1e-6)
+        first = rows.iloc[0]
+        assert first["moment_in_kip"] == pytest.approx(first["EI_kip_in2"] * first["curvature_rad_per_in"], rel=1e-6)
