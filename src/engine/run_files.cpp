@@ -54,8 +54,10 @@ void Status_Line(Channel& ch, std::string_view text) {
 
 // The status line of an error stop; empty for a normal end and for error 999.
 std::string Error_Status_Text(int state) {
-    if (state >= 100 && state <= 199) return "The analysis ended due to input error No. " + Int_Text(state - 100) + ".";
-    if (state >= 200 && state <= 299) return "The analysis ended due to runtime error No. " + Int_Text(state - 200) + ".";
+    if (state >= 100 && state <= 199)
+        return "The analysis ended due to input error No. " + Int_Text(state - 100) + ".";
+    if (state >= 200 && state <= 299)
+        return "The analysis ended due to runtime error No. " + Int_Text(state - 200) + ".";
     return {};
 }
 
