@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,17 +102,23 @@ void Remove_Scratch(Job& job) {
 }
 
 // Starts `tarvex __run-child` for the job. Its console output comes back
-// through a pipe, not a file: the disk may be the thing that failed.
-bool Launch(Job& job, const std::string& self) {
+// through a pipe, not a file: the disk may be the thing that failed. A job
+// that finds no file left for its pipe while others run stays pending.
+bool Launch(Job& job, const std::string& self, bool others_running) {
     job.started = Clock::now();
     if (!Prepare_Scratch(job)) {
         Remove_Scratch(job);
+        job.state = State::Failed;
         return false;
     }
     int pipe_fds[2];
     if (pipe2(pipe_fds, O_CLOEXEC) != 0) {
-        job.note = std::string("Cannot start the run process: ") + std::strerror(errno) + ".";
+        const int err = errno;
         Remove_Scratch(job);
+        job.scratch.clear();
+        if (others_running && (err == EMFILE || err == ENFILE)) return false;
+        job.note = std::string("Cannot start the run process: ") + std::strerror(err) + ".";
+        job.state = State::Failed;
         return false;
     }
     const std::string scratch = job.scratch.string(), out = job.in->out_dir.string(), input = job.in->input.string();
@@ -139,6 +146,7 @@ bool Launch(Job& job, const std::string& self) {
         close(pipe_fds[0]);
         job.note = std::string("Cannot start the run process: ") + std::strerror(err) + ".";
         Remove_Scratch(job);
+        job.state = State::Failed;
         return false;
     }
     fcntl(pipe_fds[0], F_SETFL, O_NONBLOCK);
@@ -292,6 +300,12 @@ void Print_Table(const std::vector<Job>& jobs) {
 // The parent's side: schedule, watch, interrupt, report.
 int Run_Batch(const std::vector<BatchInput>& inputs, int max_jobs, bool keep_failed) {
     const std::string self = Self_Executable();
+    // Every running job holds the read end of its pipe: as many files as the system allows.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
     std::vector<Job> jobs;
     for (const BatchInput& in : inputs) {
         Job job;
@@ -314,12 +328,16 @@ int Run_Batch(const std::vector<BatchInput>& inputs, int max_jobs, bool keep_fai
     bool stopping = false;
     for (;;) {
         while (!g_stop_signal && running < max_jobs && next < jobs.size()) {
-            Job& job = jobs[next++];
-            if (self.empty()) job.note = "Cannot find the tarvex executable.";
-            if (!self.empty() && Launch(job, self))
-                ++running;
-            else
+            Job& job = jobs[next];
+            if (self.empty()) {
+                job.note = "Cannot find the tarvex executable.";
                 job.state = State::Failed;
+            } else if (Launch(job, self, running > 0)) {
+                ++running;
+            } else if (job.state == State::Pending) {
+                break;  // waits for a run to end
+            }
+            ++next;
         }
         if (running == 0 && (next == jobs.size() || g_stop_signal)) break;
         if (g_stop_signal && !stopping) {

@@ -249,5 +249,16 @@ TEST(BatchRun, ARunProcessKilledByASignalSaysWhich) {
     EXPECT_FALSE(Scratch_Left(d.path()));
 }
 
+// Each running analysis holds a file of the command (its pipe): where the
+// system allows few, the runs wait for one another instead of failing.
+TEST(BatchRun, FewOpenFilesOnlyDelayTheRuns) {
+    RunDir d;
+    Write_Copies(d.path(), 20);
+    HostRun r = Run_Host(d.path(), "run -j 20 .", "ulimit -n 16;");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(Has(r.out, "\n20 files: 20 ended normally, 0 stopped on an error.\n")) << r.out;
+    EXPECT_FALSE(Scratch_Left(d.path()));
+}
+
 }  // namespace
 }  // namespace tarvex_test
