@@ -1,7 +1,8 @@
 # Installation and packages: `cmake --install build --prefix DIR` installs the
 # libraries, the header, the `tarvex` command, the CMake package (target
-# tarvex::tarvex), tarvex.pc, the examples and, when present, the Python
-# package; `cpack -G DEB` and `cpack -G TGZ` package the same files.
+# tarvex::tarvex), tarvex.pc, the examples, the manual page, the input format
+# reference, the copyright file and, when present, the Python package;
+# `cpack -G DEB` and `cpack -G TGZ` package the same files, stripped.
 include(CMakePackageConfigHelpers)
 
 set(TARVEX_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/tarvex)
@@ -28,12 +29,29 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/tarvex.pc.in ${PROJECT_BINARY_DIR}/ta
 install(FILES ${PROJECT_BINARY_DIR}/tarvex.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvex/examples)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/tarvex.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/copyright ${PROJECT_SOURCE_DIR}/docs/input-format.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# `cmake --install --strip` and the packages strip the programs and the shared
+# library; the archive too, of its debugging information only (its symbols link it).
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug
+                  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:tarvex_static>\")
+endif()")
 
 # The Python package, where it exists, goes where python3 finds it for the prefix
 # (for a prefix other than /usr, add DIR/${TARVEX_PYTHON_INSTALL_DIR} to PYTHONPATH).
 if(EXISTS ${PROJECT_SOURCE_DIR}/python/tarvex/__init__.py)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/python/tarvex DESTINATION ${TARVEX_PYTHON_INSTALL_DIR}
           PATTERN __pycache__ EXCLUDE PATTERN "*.pyc" EXCLUDE)
+  # The installed package finds the library installed with it by its path
+  # relative to the package, so it serves every prefix and the Debian package.
+  file(RELATIVE_PATH _tarvex_package_to_lib /prefix/${TARVEX_PYTHON_INSTALL_DIR}/tarvex /prefix/${CMAKE_INSTALL_LIBDIR})
+  string(REGEX REPLACE "/$" "" _tarvex_package_to_lib "${_tarvex_package_to_lib}")
+  file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/python/_installed.py CONTENT
+       "\"\"\"Where this installation put the engine library, relative to the package.\"\"\"\nLIBRARY = \"${_tarvex_package_to_lib}/$<TARGET_SONAME_FILE_NAME:tarvex_shared>\"\n")
+  install(FILES ${PROJECT_BINARY_DIR}/python/_installed.py DESTINATION ${TARVEX_PYTHON_INSTALL_DIR}/tarvex)
 endif()
 
 set(CPACK_PACKAGE_NAME tarvex)

@@ -1,4 +1,4 @@
-"""Command line: `python3 -m tarvex run FILE [--plots DIR]`.
+"""Command line: `python3 -m tarvex run FILE [--plots DIR] [--timeout SECONDS]`.
 
 Runs the problem input file FILE, prints the summary of its load cases (or the
 error that stopped it), and with --plots writes the figures that its results
@@ -8,6 +8,7 @@ import os
 import sys
 
 from . import api
+from .engine import DEFAULT_TIMEOUT, EngineCrashed
 from .result import EngineError
 
 
@@ -17,11 +18,18 @@ def main(argv=None) -> int:
     run = sub.add_parser("run", help="run a problem input file")
     run.add_argument("file")
     run.add_argument("--plots", metavar="DIR", help="write the figures into DIR")
+    run.add_argument("--timeout", metavar="SECONDS", type=float, default=DEFAULT_TIMEOUT,
+                     help=f"stop an analysis that has not ended after SECONDS (default {DEFAULT_TIMEOUT:g})")
     args = parser.parse_args(argv)
     try:
-        result = api.run(args.file)
+        result = api.run(args.file, timeout=args.timeout)
     except EngineError as e:
-        print(f"The analysis stopped on {e.kind} error {e.number}.\n\n{e.block}", file=sys.stderr)
+        head = f"The analysis stopped on {e.kind} error {e.number}." if e.number is not None else \
+            "The analysis left incomplete output files."
+        print(f"{head}\n\n{e.block}", file=sys.stderr)
+        return 1
+    except EngineCrashed as e:
+        print(f"tarvex: {e}", file=sys.stderr)
         return 1
     except (OSError, ValueError) as e:
         print(f"tarvex: {e}", file=sys.stderr)

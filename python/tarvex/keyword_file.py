@@ -358,6 +358,8 @@ def read_problem(text: str, name: str = "<text>") -> P.Problem:
         seen.add(kw)
         if kw == "TITLE":
             p.title = [L.line()[:256] for _ in range(5)]
+            while p.title and p.title[-1] == "":  # the file pads the title to its 5 lines
+                p.title.pop()
         elif kw == "OPTIONS":
             p.options = _read_options(L)
         elif kw == "SECTIONS":

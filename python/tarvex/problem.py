@@ -462,7 +462,8 @@ class UserEISection(_Section):
 
 @dataclass
 class Micropile(_Section):
-    """Type 14: micropile (its length does not lengthen the pile)."""
+    """Type 14: micropile (its length does not lengthen the pile). The engine reads it but does not
+    analyse it: a run with one stops with input error 88."""
 
     type_code: ClassVar[int] = 14
     length: float = 0.0
@@ -809,6 +810,16 @@ class Problem:
     soil_movements: Optional[list] = None
     py_depths: Optional[list] = None
 
+    def __eq__(self, other):
+        """Problems are equal when they give the engine the same input: a title
+        padded with empty lines, a (top, bottom) pair of equal values and a single
+        value, lists and tuples of the same values are the same."""
+        if not isinstance(other, Problem):
+            return NotImplemented
+        return _canonical(self) == _canonical(other)
+
+    __hash__ = None
+
     # -- input and output of the keyword file
     @classmethod
     def read(cls, path) -> "Problem":
@@ -833,6 +844,12 @@ class Problem:
         with open(path, "w", encoding="latin-1", newline="\n") as f:
             f.write(self.to_text(validate))
 
+    def plot(self, **kw):
+        """Draws the pile, its sections, the soil layers and the loads (matplotlib
+        Figure; save=PATH also writes it)."""
+        from .plots import plot_problem
+        return plot_problem(self, **kw)
+
     def copy(self, **changes) -> "Problem":
         """A deep copy, with top-level fields replaced."""
         import copy
@@ -852,9 +869,14 @@ class Problem:
         self.options.validate()
         if self.title is not None and len(self.title) > 5:
             _fail("title", len(self.title), "has at most 5 lines")
+        for name, option in (("soil_movements", "use_soil_movement"), ("py_depths", "print_py_curves")):
+            if getattr(self, name) is not None and not getattr(self.options, option):
+                _fail(name, getattr(self, name), f"are read only with options.{option} = True")
         for i, line in enumerate(self.title or []):
             if "\n" in str(line) or "\r" in str(line):
                 _fail(f"title[{i}]", line, "must be one line")
+            if len(str(line)) > 256:
+                _fail(f"title[{i}]", line, "is longer than the 256 characters of a title line")
             try:
                 str(line).encode("latin-1")
             except UnicodeEncodeError:
@@ -907,3 +929,29 @@ class Problem:
             v = getattr(self, name)
             if v is not None and len(v) > cap:
                 _fail(name, len(v), f"at most {cap} points")
+
+
+def _canonical(value):
+    """A comparable form of a record: what the engine would read from it."""
+    if isinstance(value, Problem):
+        out = {f.name: _canonical(getattr(value, f.name)) for f in fields(value)}
+        if value.title is not None:
+            title = [str(t) for t in value.title]
+            while title and title[-1] == "":
+                title.pop()
+            out["title"] = tuple(title)
+        return (Problem, tuple(sorted(out.items())))
+    if isinstance(value, SoilLayer):
+        out = {f.name: _canonical(getattr(value, f.name)) for f in fields(value)}
+        for name in value.properties:
+            try:
+                top, bottom = value.pair(name)
+            except ProblemError:  # not a pair: compared as it stands
+                continue
+            out[name] = (_canonical(top), _canonical(bottom))
+        return (type(value), tuple(sorted(out.items())))
+    if hasattr(value, "__dataclass_fields__"):
+        return (type(value), tuple((f.name, _canonical(getattr(value, f.name))) for f in fields(value)))
+    if isinstance(value, (list, tuple)):
+        return tuple(_canonical(v) for v in value)
+    return value

@@ -3,6 +3,7 @@ and the runtime messages. Every table is built when it is first asked for."""
 from __future__ import annotations
 
 import functools
+import os
 import re
 
 from .plot_file import PlotFile
@@ -23,9 +24,116 @@ class EngineError(RuntimeError):
     """The engine stopped on an error: `number`, `kind` ("input" or "runtime") and
     the text of its error `block`; the full `result` is attached."""
 
-    def __init__(self, number: int, kind: str, block: str, result=None):
+    def __init__(self, number, kind: str, block: str, result=None):
         self.number, self.kind, self.block, self.result = number, kind, block, result
-        super().__init__(f"{kind} error {number}" + (f":\n{block}" if block else ""))
+        head = f"{kind} error {number}" if number is not None else "incomplete output files"
+        super().__init__(head + (f":\n{block}" if block else ""))
+
+
+NORMAL_END = "The analysis ended normally."
+WARNINGS_END = "The analysis ended with one or more warning messages. See the output report file for more details."
+_ERROR_END = re.compile(r"The analysis ended due to (input|runtime) error No\. (\d+)\.$")
+
+# Lines that tell the warnings of the report's summary apart (all of a tuple must be there).
+WARNING_LINES = {
+    -302: ("data should be checked for correctness.",),
+    -303: ("be checked for correctness.",),
+    -305: ("Too many values were calculated for moment-curvature.",),
+    -308: ("specified for a soil defined using the vuggy limestone criteria.",),
+    -316: ("You should check your input data for accuracy.",),
+    -317: ("for accuracy.",),
+    -354: ("limit of 6 meters for using the p-y criteria for liquefied sand.",),
+    -355: ("to achieve the necessary moment capacity.",),
+    -400: ("LRFD load cases has overloaded the structural capacity of the pile.",),
+    -3041: ("psi (1,250 psf).  You should check your input data for correctness.",),
+    -3042: ("defined using the soft clay criteria.",),
+    -3051: ("less than 3.47 psi (500 psf). You should check your input data for correctness.",),
+    -3052: ("correctness.",),
+    -3053: ("less than 23.94kPa.  You should check your input data for correctness.",),
+    -3054: ("defined using the stiff clay with free water criteria.  The input value is",
+            "greater than 383.04 kPa.  You should check your input data for correctness."),
+    -3061: ("less than 3.47 psi (500 psf).  You should check your input data for correctness.",),
+    -3062: ("greater than 8,000 psf (55.55 psi).  You should check your input data for correctness.",),
+    -3063: ("less than 23.94 kPa.  You should check your input data for correctness.",),
+    -3064: ("defined using the stiff clay without free water criteria.  The input value is",
+            "greater than 383.04 kPa.  You should check your input data for correctness."),
+    -3071: ("than 100 psi.  You should check your input data for correctness.",),
+    -3072: ("is greater than 1000 psi.  You should check your input data for correctness.",),
+    -3073: ("is less than  689.5 kPa.  You should check your input data for correctness.",),
+    -3074: ("is greater than 6895 kPa.  You should check your input data for correctness.",),
+    -3261: ("The input value is less than 500 psf (3.47 psi).",),
+    -3262: ("The input value is greater than 8,000 psf (55.55 psi).",),
+    -3263: ("The input value is less than 23.94 kPa.",),
+    -3264: ("The input value is greater than 383.04 kPa.",),
+}
+
+
+def _last_lines(text: str) -> list:
+    return [ln.rstrip() for ln in text.splitlines() if ln.strip()]
+
+
+def status_from_files(report: str, messages: str):
+    """The engine's return value as the runtime messages (and, for warnings, the
+    report's warning summary) tell it; None when the runtime message file has no
+    status line at its end (a run cut short, or files cut)."""
+    lines = _last_lines(messages)
+    for ln in lines[-3:]:
+        m = _ERROR_END.match(ln)
+        if m:
+            return (100 if m.group(1) == "input" else 200) + int(m.group(2))
+    if not lines or lines[-1] != NORMAL_END:
+        return None
+    if WARNINGS_END not in lines:
+        return 0
+    blocks = _warning_blocks(report)
+    if len(blocks) == 1:
+        found = {ln.strip() for ln in blocks[0].splitlines()}
+        for number, keys in WARNING_LINES.items():
+            if all(k in found for k in keys):
+                return number
+    return -300 if len(blocks) > 1 else None
+
+
+def incomplete_files(status: int, report: str, plot: str, messages: str) -> list:
+    """What is missing at the end of the output files of a run that ended with
+    `status` (a normal end, with or without warnings); empty when they are whole."""
+    if status is None or status > 0:
+        return []
+    out = []
+    lines = _last_lines(messages)
+    if not lines or lines[-1] != NORMAL_END:
+        out.append(f"the runtime message file does not end with \"{NORMAL_END}\" ({len(messages)} characters)")
+    report_lines = _last_lines(report)
+    if not report_lines or report_lines[-1] != NORMAL_END:
+        out.append(f"the output report does not end with \"{NORMAL_END}\" ({len(report)} characters)")
+    if status < 0 and not _warning_blocks(report):
+        out.append(f"the output report has no warning summary ({len(report)} characters)")
+    if not plot or not plot.endswith("\n"):
+        out.append(f"the plot output file is empty or ends within a record ({len(plot)} characters)")
+    return out
+
+
+def _warning_blocks(report: str) -> list:
+    """The warnings of the report's warning summary, each with its count line."""
+    lines = report.splitlines()
+    try:
+        start = next(i for i, ln in enumerate(lines) if "Summary of Warning Messages" in ln)
+    except StopIteration:
+        return []
+    out, cur = [], None
+    for ln in lines[start + 2:]:
+        if ln.startswith(("The analysis ended", "The following warning was reported")) and cur:
+            out.append("\n".join(cur).strip())
+            cur = None
+        if ln.startswith("The analysis ended"):
+            break
+        if ln.startswith("The following warning was reported"):
+            cur = [ln]
+        elif cur is not None:
+            cur.append(ln)
+    if cur:
+        out.append("\n".join(cur).strip())
+    return out
 
 
 _HEADING = re.compile(r"\*{3,}\s*(Input Data|Runtime) Error No\.\s*(\d+)")
@@ -69,8 +177,9 @@ class Result:
     `head_deflection_L` (generic units)."""
 
     def __init__(self, status: int, report: str, plot: str, messages: str, input_text: str = "",
-                 problem=None):
+                 problem=None, stderr: str = ""):
         self.status = status
+        self.stderr = stderr  # the engine's standard error (the message of an output file it could not write)
         self.report = report
         self.messages = messages
         self.input_text = input_text
@@ -78,16 +187,69 @@ class Result:
         self.plot_text = plot
         self._plot = None
 
+    # -- the files of a run
+    @classmethod
+    def load(cls, source) -> "Result":
+        """Reads a finished run's output report, plot output file and runtime
+        messages back into a Result whose status comes from the files (the status
+        lines at the end of the runtime messages), so that a run that stopped, or
+        whose files were cut, never reads back as a normal end.
+
+        source: a folder (with the NAMES.DAT of its run, or one NAME.out, NAME.plt
+        and NAME.msg), the path of one of these files or of the input file beside
+        them, or the paths (report, plot file, runtime messages). The input file,
+        when it is found, is read too (`input_text`, and `problem` for a keyword
+        file)."""
+        report, plot, messages, input_path = _run_files(source)
+        texts = [_read_text(p) for p in (report, plot, messages)]
+        input_text = _read_text(input_path) if input_path and os.path.isfile(input_path) else ""
+        problem = None
+        if input_text.lstrip("\ufeff").upper().startswith("TARVEX6"):
+            from .problem import Problem, ProblemError
+            try:
+                problem = Problem.from_text(input_text)
+            except ProblemError:
+                problem = None
+        return cls(status_from_files(texts[0], texts[2]), texts[0], texts[1], texts[2], input_text, problem)
+
+    def save(self, folder, name: str = "problem") -> dict:
+        """Writes NAME.out, NAME.plt, NAME.msg (and NAME.dat, the input, when the
+        result has it) into folder, made if needed; `Result.load(folder)` reads
+        them back. Returns the paths by kind."""
+        os.makedirs(folder, exist_ok=True)
+        paths = {}
+        for kind, ext, text in (("input", ".dat", self.input_text), ("report", ".out", self.report),
+                                ("plot", ".plt", self.plot_text), ("messages", ".msg", self.messages)):
+            if kind == "input" and not text:
+                continue
+            paths[kind] = os.path.join(folder, name + ext)
+            with open(paths[kind], "w", encoding="latin-1", newline="") as f:
+                f.write(text)
+        return paths
+
     # -- status
     @property
     def ok(self) -> bool:
-        """True when the analysis ended normally (with or without warnings)."""
-        return self.status <= 0
+        """True when the analysis ended normally (with or without warnings) and its
+        output files are whole."""
+        return self.error is None
+
+    @functools.cached_property
+    def incomplete(self) -> list:
+        """What is missing from output files that the engine did not write to their
+        end (a full disk, say); empty for whole files."""
+        if self.status is None:
+            return ["the runtime message file has no status line at its end"]
+        return incomplete_files(self.status, self.report, self.plot_text, self.messages)
 
     @property
     def error(self):
-        """The EngineError of a run that stopped on an error, else None."""
-        if self.status <= 0:
+        """The EngineError of a run that stopped on an error, or whose output files
+        are incomplete (number None, kind "output"); else None."""
+        if self.status is None or self.status <= 0:
+            cut = self.incomplete
+            if cut:
+                return EngineError(None, "output", "\n".join(cut), self)
             return None
         if 100 < self.status < 200:
             number, kind = self.status - 100, "input"
@@ -97,7 +259,8 @@ class Result:
             number, kind = 999, "runtime"
         else:
             return EngineError(self.status, "runtime", f"the engine returned {self.status}", self)
-        return EngineError(number, kind, error_block(number, kind, self.messages, self.report), self)
+        block = error_block(number, kind, self.messages, self.report) or self.stderr.strip()
+        return EngineError(number, kind, block, self)
 
     def raise_for_error(self):
         err = self.error
@@ -108,25 +271,7 @@ class Result:
     @functools.cached_property
     def warnings(self) -> list:
         """The warning texts of the report's warning summary, each with its count line."""
-        lines = self.report.splitlines()
-        try:
-            start = next(i for i, ln in enumerate(lines) if "Summary of Warning Messages" in ln)
-        except StopIteration:
-            return []
-        out, cur = [], None
-        for ln in lines[start + 2:]:
-            if ln.startswith(("The analysis ended", "The following warning was reported")) and cur:
-                out.append("\n".join(cur).strip())
-                cur = None
-            if ln.startswith("The analysis ended"):
-                break
-            if ln.startswith("The following warning was reported"):
-                cur = [ln]
-            elif cur is not None:
-                cur.append(ln)
-        if cur:
-            out.append("\n".join(cur).strip())
-        return out
+        return _warning_blocks(self.report)
 
     # -- plot file
     @property
@@ -246,12 +391,16 @@ class Result:
 
     @functools.cached_property
     def capacities(self):
-        """The nominal moment capacity of every section and thrust ("Line 4")."""
+        """The nominal moment capacity of every section and thrust ("Line 4"). An
+        elastic section (`elastic` True) has none: its capacity is missing (NaN),
+        not the moment at the end of its straight line."""
+        import math
         u = self.units
-        rows = [[s, t, cap.values["points"], cap.values["thrust"], cap.values["capacity"]]
+        rows = [[s, t, cap.values["points"], cap.values["thrust"],
+                 math.nan if _elastic(cap) else cap.values["capacity"], _elastic(cap)]
                 for (s, t), cap, _ in self._mc_groups()]
         return self._frame(rows, ["section", "thrust_index", "points", f"thrust_{u['KL']}",
-                                  f"nominal_moment_capacity_{u['KM']}"])
+                                  f"nominal_moment_capacity_{u['KM']}", "elastic"])
 
     def _mc_groups(self):
         """(section, thrust index), its "Line 4" record and its "Line 5" records."""
@@ -296,6 +445,15 @@ class Result:
                                   f"K23_{F}_per_rad", f"K32_{M}_per_{L}", f"K33_{M}_per_rad",
                                   f"head_deflection_{L}", "head_rotation_rad"], "level")
 
+    # -- units
+    def in_units(self, system: str) -> "ResultInUnits":
+        """The tables of this result in another system of units: "ft-kip" (depths
+        and pile lengths in ft, deflections in in, forces in kip, moments in
+        kip-ft), "m-kN" (depths in m, deflections in mm, forces in kN, moments in
+        kN-m) or "in-lb" (the engine's US customary units). Every column name ends
+        in its unit, e.g. `result.in_units("ft-kip").nodes["moment_ft_kip"]`."""
+        return ResultInUnits(self, system)
+
     # -- plots
     def plot_response(self, **kw):
         from .plots import plot_response
@@ -315,14 +473,63 @@ class Result:
 
     def __repr__(self):
         err = self.error
-        state = "normal end" if self.status == 0 else (
-            f"normal end with warnings ({self.status})" if self.status < 0 else f"{err.kind} error {err.number}")
+        if err is not None:
+            state = f"{err.kind} error {err.number}" if err.number is not None else "incomplete output files"
+        else:
+            state = "normal end" if self.status == 0 else f"normal end with warnings ({self.status})"
         return f"<tarvex.Result {state}, {len(self.plot.records(13))} load case(s)>"
 
 
 from .plot_file import RECORD_READERS  # noqa: E402
 
 RECORD_KEYS = {n: r.names for n, r in RECORD_READERS.items()}
+
+
+_OUTPUT_EXTENSIONS = (".out", ".plt", ".msg")
+
+
+def _read_text(path) -> str:
+    with open(path, "r", encoding="latin-1", newline="") as f:
+        return f.read()
+
+
+def _run_files(source):
+    """(report, plot file, runtime messages, input file or None) of a run's files."""
+    if isinstance(source, (list, tuple)):
+        if len(source) != 3:
+            raise ValueError(f"expected the paths of the report, the plot file and the runtime messages, "
+                             f"got {len(source)} paths")
+        return (*(os.fspath(p) for p in source), None)
+    source = os.fspath(source)
+    if os.path.isdir(source):
+        names = os.path.join(source, "NAMES.DAT")
+        if os.path.isfile(names):
+            with open(names, "r", encoding="latin-1") as f:
+                lines = [ln.rstrip("\r\n") for ln in f.readlines()[:4]]
+            if len(lines) == 4:
+                paths = [ln if os.path.isabs(ln) else os.path.join(source, ln) for ln in lines]
+                if all(os.path.isfile(p) for p in paths[1:]):
+                    return paths[1], paths[2], paths[3], paths[0]
+        stems = sorted({os.path.splitext(f)[0] for f in os.listdir(source)
+                        if all(os.path.isfile(os.path.join(source, os.path.splitext(f)[0] + e))
+                               for e in _OUTPUT_EXTENSIONS)})
+        if len(stems) != 1:
+            raise ValueError(f"{source}: " + ("holds no NAME.out, NAME.plt and NAME.msg" if not stems else
+                             f"holds the files of {len(stems)} runs ({', '.join(stems)}): give one of them"))
+        stem = os.path.join(source, stems[0])
+    else:
+        stem = os.path.splitext(source)[0]
+    paths = [stem + e for e in _OUTPUT_EXTENSIONS]
+    for p in paths:
+        if not os.path.isfile(p):
+            raise FileNotFoundError(f"{p}: no such file (a run writes its report, plot file and runtime "
+                                    "messages side by side)")
+    return (*paths, stem + ".dat")
+
+
+def _elastic(capacity_record) -> bool:
+    """Whether a "Line 4" record is that of an elastic section (a straight line, no capacity)."""
+    return "linear EI pile" in capacity_record.label
 
 
 def _moment_scale(label: str, unit_system: int) -> float:
@@ -333,3 +540,105 @@ def _moment_scale(label: str, unit_system: int) -> float:
     if "(in-lb)" in label or "lb-in^2" in label or "Moment, EI, Curvature" in label:
         return 1e-3
     return 1.0
+
+
+# ----------------------------------------------------------------- other units
+
+# Metres and kilonewtons per unit of the column names.
+_LENGTHS = {"in": 0.0254, "ft": 0.3048, "m": 1.0, "mm": 0.001}
+_FORCES = {"lb": 0.0044482216152605, "kip": 4.4482216152605, "kN": 1.0}
+# system: (length along the pile, deflection, force)
+UNIT_SYSTEMS = {"in-lb": ("in", "in", "lb"), "ft-kip": ("ft", "in", "kip"), "m-kN": ("m", "mm", "kN")}
+# Quantities measured as deflections (the rest of the lengths are along the pile or of sections).
+_DEFLECTIONS = {"deflection", "head_deflection", "y"}
+TABLES = ("summary", "nodes", "py_curves", "moment_curvature", "capacities", "length_study", "stiffness_matrix")
+
+
+def _unit_tokens(tokens):
+    """[(unit, power, per)] of the unit part of a column name, or None."""
+    out, per = [], False
+    for t in tokens:
+        if t == "per" and not per:
+            per = True
+            continue
+        base, power = (t[:-1], int(t[-1])) if t[-1:].isdigit() else (t, 1)
+        if base not in _LENGTHS and base not in _FORCES and base != "rad":
+            return None
+        out.append((base, power, per))
+    return out or None
+
+
+def converted_column(column: str, system: str):
+    """(new name, factor) of a table column in a system of `UNIT_SYSTEMS`; the
+    factor is None for a column without a unit."""
+    along, deflection, force = UNIT_SYSTEMS[system]
+    tokens = column.split("_")
+    for i in range(1, len(tokens)):
+        units = _unit_tokens(tokens[i:])
+        if units is None or tokens[i] == "per":
+            continue
+        quantity = "_".join(tokens[:i])
+        length = deflection if quantity in _DEFLECTIONS else along
+        factor, parts = 1.0, {False: [], True: []}
+        for base, power, per in units:
+            new = length if base in _LENGTHS else force if base in _FORCES else base
+            scale = _LENGTHS.get(base, _FORCES.get(base, 1.0)) / _LENGTHS.get(new, _FORCES.get(new, 1.0))
+            factor *= scale ** (-power if per else power)
+            parts[per].append((new, power))
+        return quantity + "_" + _unit_name(parts[False], parts[True], system), factor
+    return column, None
+
+
+def _unit_name(numerator, denominator, system) -> str:
+    """The unit part of a column name, as the engine writes it: forces before
+    lengths (lb_in2, kN_m2), except a moment in inch-pound or foot-kip units
+    (in_lb, ft_kip); "per" before the denominator."""
+    def ordered(parts):
+        parts = sorted(parts, key=lambda u: (u[0] not in _FORCES, u[0] not in _LENGTHS))
+        if system != "m-kN" and [p for _, p in parts] == [1, 1] and parts[0][0] in _FORCES \
+                and parts[1][0] in _LENGTHS:
+            parts.reverse()
+        return [u + (str(p) if p != 1 else "") for u, p in parts]
+    names = ordered(numerator)
+    if denominator:
+        names += ["per"] + ordered(denominator)
+    return "_".join(names)
+
+
+def table_in_units(df, system: str):
+    """A copy of a table with every column (and a named index) in the system's units."""
+    out = df.copy()
+    renames = {}
+    for col in df.columns:
+        name, factor = converted_column(col, system)
+        if factor is not None:
+            out[col] = df[col] * factor
+            renames[col] = name
+    return out.rename(columns=renames)
+
+
+class ResultInUnits:
+    """The tables of a Result in another system of units (`Result.in_units`)."""
+
+    def __init__(self, result: Result, system: str):
+        if system not in UNIT_SYSTEMS:
+            raise ValueError(f"unknown system of units {system!r}: one of {', '.join(UNIT_SYSTEMS)}")
+        if result.unit_system == 3:
+            raise ValueError("a result in generic units (F, L) cannot be converted: its units are the user's own")
+        self.result, self.system = result, system
+        self._tables = {}
+
+    def __getattr__(self, name):
+        if name not in TABLES:
+            raise AttributeError(f"{name!r}: the tables in other units are {', '.join(TABLES)}")
+        if name not in self._tables:
+            self._tables[name] = table_in_units(getattr(self.result, name), self.system)
+        return self._tables[name]
+
+    def case(self, case: int = 1):
+        """The nodal response of one load case, indexed by node."""
+        df = self.nodes
+        return df[df["case"] == case].drop(columns="case").set_index("node")
+
+    def __repr__(self):
+        return f"<{self.result!r} in {self.system}>"

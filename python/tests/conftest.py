@@ -21,7 +21,7 @@ def example_results():
     """name -> Result of every example (they all end normally)."""
     paths = sorted(EXAMPLES.glob("*.dat"))
     table = tarvex.run_many(paths, workers=2, progress=False)
-    assert (table["error"] == "").all(), table["error"].tolist()
+    assert table["error"].isna().all(), table["error"].tolist()
     return {p.stem: r for p, r in zip(paths, table["result"])}
 
 

@@ -121,3 +121,47 @@ def test_every_section_type_and_soil_model_writes_what_it_reads():
     p.soil_layers[4].phi = (31.5, 32.25)
     again = tarvex.Problem.from_text(p.to_text(validate=False))
     assert again == p
+
+
+def _two_line_title(p):
+    p.title = ["Drilled shaft, 36 in", "  clay over sand"]
+
+
+def _lists_and_equal_pairs(p):
+    p.soil_layers[0].cohesion = [600.0, 1200.0]
+    p.soil_layers[0].gamma = (55.0, 55.0)
+    p.distributed_load = [[0.0, 10.0], [120.0, 20.0]]
+
+
+def _several_parts(p):
+    p.title = []
+    p.options.print_py_curves = True
+    p.py_depths = [5.0, 10.0]
+    p.loads.append(tarvex.DeflectionSlope(deflection=0.5, axial=1000.0, length_study=True))
+    p.tip_shear = [(0.0, 0.0), (1.0, 500.0)]
+
+
+@pytest.mark.parametrize("change", [_two_line_title, _lists_and_equal_pairs, _several_parts, lambda p: None],
+                         ids=["two-line title", "lists and equal pairs", "several parts", "as built"])
+def test_a_built_problem_reads_back_equal_from_its_text(change):
+    p = _elastic_problem()
+    change(p)
+    again = tarvex.Problem.from_text(p.to_text())
+    assert again == p
+    if p.title is not None:
+        assert again.title == p.title  # only the padding of the file's 5 title lines is dropped
+
+
+def test_equal_problems_differ_where_the_engine_input_differs():
+    p = _elastic_problem()
+    q = p.copy()
+    q.soil_layers[0].cohesion = (600.0, 1200.5)
+    r = p.copy(title=["Elastic pile", "second line"])
+    assert p != q and p != r and p == p.copy(title=["Elastic pile", "", ""])
+
+
+def test_parts_the_file_would_not_read_back_are_refused():
+    p = _elastic_problem()
+    p.py_depths = [5.0]
+    with pytest.raises(tarvex.ProblemError, match=r"^py_depths = \[5.0\]: are read only with options.print_py_curves"):
+        p.to_text()

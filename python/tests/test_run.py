@@ -71,11 +71,14 @@ def test_library_not_found_says_how_to_set_it(monkeypatch):
         tarvex.run(EXAMPLES / "soft_clay_free_head_us.dat")
 
 
-def test_command_line_writes_the_figures(tmp_path, capsys):
+@pytest.mark.parametrize("example, figures", [
+    ("fixed_head_two_loads_us", ["response.png"]),  # an elastic section has no moment-curvature figure
+    ("drilled_shaft_36in_cracked_us", ["moment_curvature.png", "response.png"]),
+])
+def test_command_line_writes_the_figures(tmp_path, capsys, example, figures):
     from tarvex.__main__ import main
-    assert main(["run", str(EXAMPLES / "fixed_head_two_loads_us.dat"), "--plots", str(tmp_path)]) == 0
+    assert main(["run", str(EXAMPLES / f"{example}.dat"), "--plots", str(tmp_path)]) == 0
     out = capsys.readouterr().out
     assert "head_deflection_in" in out
-    # the elastic section's table gives a moment-curvature figure too
-    assert sorted(os.listdir(tmp_path)) == ["moment_curvature.png", "response.png"]
+    assert sorted(os.listdir(tmp_path)) == figures
     assert (tmp_path / "response.png").stat().st_size > 1000

@@ -41,7 +41,7 @@ def hetenyi_sweep():
 
 def test_sweep_of_lengths_and_loads_follows_hetenyi(hetenyi_sweep):
     study, table = hetenyi_sweep
-    assert len(table) == 15 and (table["error"] == "").all()
+    assert len(table) == 15 and table["error"].isna().all()
     assert table[["pile_length", "shear"]].values.tolist() == [[L, V] for L in LENGTHS_FT for V in SHEARS_LB]
     assert [p.pile_length for p in study] == [L for L in LENGTHS_FT for _ in SHEARS_LB]
     for row in table.itertuples():
@@ -63,7 +63,7 @@ def test_dask_cluster_gives_the_same_table_and_a_failed_row_stops_nothing(heteny
         remote = tarvex.run_many(problems, client=client, progress=False)
     pd.testing.assert_frame_equal(local.drop(columns="result"), remote.drop(columns="result"))
     assert local["error"].tolist()[2].startswith("input error 66: Input value for convergence tolerance")
-    assert [e == "" for e in local["error"]] == [True, True, False, True, True]
+    assert local["error"].isna().tolist() == [True, True, False, True, True]
     assert local["status"].tolist() == [0, 0, 166, 0, 0]
     assert math.isnan(local.loc[2, "head_deflection_in"])
     assert local.loc[3, "head_deflection_in"] == local.loc[3, "result"].summary.loc[1, "head_deflection_in"]
@@ -74,7 +74,7 @@ def test_problems_the_engine_never_sees_have_their_error_in_their_row(tmp_path):
     negative = good.copy()
     negative.sections[0].length = -10.0
     table = tarvex.run_many([good, negative, tmp_path / "missing.dat"], workers=1, progress=False)
-    assert table["error"].tolist()[0] == ""
+    assert table["error"].tolist()[0] is None
     assert table["error"].tolist()[1] == "problem: sections[0].length = -10.0: must be greater than 0"
     assert table["error"].tolist()[2].startswith("problem: [Errno 2]")
     assert table["result"].tolist()[1:] == [None, None]

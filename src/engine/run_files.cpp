@@ -1,6 +1,7 @@
 // Run files: NAMES.DAT, the four files of a run, the format tag and the end of the run.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "engine/entry.h"
 #include "engine/store.h"
@@ -207,7 +208,12 @@ InputFormat Format_Of_First_Line(std::string_view first) {
     size_t b = first.find_first_not_of(' ');
     std::string_view token = (b == std::string_view::npos) ? std::string_view() : first.substr(b);
     token = token.substr(0, token.find_first_of(" ,"));
-    g.run.FormatTag.set(token.substr(0, 7));
+    std::string tag(token.substr(0, 7));
+    // A tag typed in another case is still the tag: the untagged reader would fail on it.
+    for (char& ch : tag)
+        if (ch >= 'a' && ch <= 'z') ch = char(ch - 'a' + 'A');
+    if (tag == "TARVEX6" || tag == "TARVEX5") g.run.FormatTag.set(tag);
+    else g.run.FormatTag.set(token.substr(0, 7));
     if (g.run.FormatTag == "TARVEX6") return InputFormat::Keyword;
     if (g.run.FormatTag == "TARVEX5") return InputFormat::Previous;
     return InputFormat::Untagged;

@@ -2,10 +2,12 @@
 // legacy file. Both are fixed sequences of free-format lines, with counts on
 // earlier lines telling how many lines of a group follow; the untagged file
 // has the same sequence with fewer checks and a few shorter lines.
+#include <string>
 #include <vector>
 
 #include "engine/store.h"
 #include "input/input_errors.h"
+#include "input/input_file.h"
 #include "input/legacy_errors.h"
 #include "input/legacy_profile.h"
 #include "input/legacy_sections.h"
@@ -237,8 +239,33 @@ void Read_Pile_Response_Data(const Legacy& fmt) {
     Read_Soil_Movements(fmt);
 }
 
+// The control line of an untagged file, line 2, starts with an integer. A file
+// whose first line is no tag and whose second line does not is in none of the
+// three formats: a misspelt tag, or another program's file.
+void Check_Untagged_Control_Line() {
+    constexpr int kUnknownFormatError = 87;
+    constexpr size_t kShownColumns = 40;
+    LineCursor c{g_Input.text, g_Input.pos};
+    std::string_view first, second;
+    if (!Next_Line(c, first) || !Next_Line(c, second)) return;  // the reader reports the short file
+    const size_t b = second.find_first_not_of(" \t,");
+    if (b == std::string_view::npos) return;
+    std::string_view token = second.substr(b);
+    token = token.substr(0, token.find_first_of(" \t,/*"));
+    int n = 0;
+    if (Parse_Integer(token, n)) return;
+    const std::string shown(second.substr(0, kShownColumns));
+    Input_Check_Error(kUnknownFormatError,
+                      {"Problem:  The input file is in none of the three formats: its first line does not start",
+                       "          with TARVEX6 or TARVEX5, and its line 2, \"" + shown + "\", is not the",
+                       "          control line of an untagged file (integers).",
+                       "Solution: Start a keyword input file with the line TARVEX6."},
+                      2);
+}
+
 void Read_Legacy_File(const Legacy& fmt) {
     ProblemData& pd = g.pd;
+    if (!fmt.tagged()) Check_Untagged_Control_Line();
     Read_Title_Line();
     Read_Control_Line();
     if (pd.ICOM != kMomentCapacityOnly) Read_Pile_Response_Data(fmt);

@@ -13,6 +13,7 @@ void Write_LRFD_Input();        // LRFD groups, totals, combinations and factore
 
 // Checks of the input echo; each writes its input error block and stops the run.
 void Check_Pile_Widths();          // input error 27: a pile width of zero or less
+void Check_Micropile_Section(int s);  // input error 88: micropile sections are read, not analysed
 void Check_Number_Of_Cycles();     // input error 28: cyclic loading outside 2 to 5000 cycles
 void Check_Tip_Shear_Curve();      // input error 50: the curve must start at 0 and increase
 void Filter_PY_Output_Depths();    // input errors 29, 30: keeps the depths within the soil along the pile

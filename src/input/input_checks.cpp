@@ -32,6 +32,19 @@ std::string Cycles_Line() {
     return "Number of cycles of loading = " + Int_Text(Truncated_Cycles(g.pd.rd_NumCycles));
 }
 
+// A micropile section (type 14) is read and echoed, but this engine has no
+// analysis of it: the run stops at its echo instead of on a width it never set.
+void Check_Micropile_Section(int s) {
+    constexpr int kMicropileError = 88;
+    if (g.pd.Section(s).i_SectionType != kMicropile) return;
+    Input_Check_Error(kMicropileError,
+                      {"Problem:  Pile section " + Int_Text(s) + " is a micropile section (section type 14).",
+                       "          Micropile sections are read but not analysed by this engine.", "",
+                       "Solution: Describe the section by another section type, for example as an elastic",
+                       "          section with the bending stiffness of the micropile."},
+                      1);
+}
+
 // Every pile property point must have a positive width.
 void Check_Pile_Widths() {
     ProblemData& pd = g.pd;

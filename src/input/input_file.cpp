@@ -19,6 +19,11 @@ bool Next_Line(LineCursor& c, std::string_view& line) {
     return true;
 }
 
+void Drop_Byte_Order_Mark(std::string& text) {
+    constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+    if (text.starts_with(kUtf8Bom)) text.erase(0, kUtf8Bom.size());
+}
+
 bool Load_Input_File(InputFile& f, const char* path) {
     f = InputFile{};
     std::FILE* in = std::fopen(path, "rb");
@@ -28,6 +33,7 @@ bool Load_Input_File(InputFile& f, const char* path) {
     while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) f.text.append(buf, n);
     bool ok = !std::ferror(in);
     std::fclose(in);
+    Drop_Byte_Order_Mark(f.text);
     return ok;
 }
 

@@ -41,7 +41,12 @@ void Read_Axial_Thrust_Loads() {
     pd.i_NumLoads = n;
     Message("Reading axial thrust force data for EI-only computations");
     int index = 0;
-    for (int i = 1; i <= n; ++i) Read_Values({index, pd.rd_AxialThrust(i)});
+    const ReadingPlace enclosing = Begin_Count("thrusts", n);
+    for (int i = 1; i <= n; ++i) {
+        Count_Item(i);
+        Read_Values({index, pd.rd_AxialThrust(i)});
+    }
+    End_Count(enclosing);
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j)
             if (pd.rd_AxialThrust(i) > pd.rd_AxialThrust(j)) std::swap(pd.rd_AxialThrust(i), pd.rd_AxialThrust(j));
@@ -56,7 +61,12 @@ void Read_Tip_Shear() {
     if (n <= 0) return;
     Message("Reading tip shear data");
     int index = 0;
-    for (int i = 1; i <= n; ++i) Read_Values({index, pd.rd_TipShearY(i), pd.rd_TipShearV(i)});
+    const ReadingPlace enclosing = Begin_Count("points", n);
+    for (int i = 1; i <= n; ++i) {
+        Count_Item(i);
+        Read_Values({index, pd.rd_TipShearY(i), pd.rd_TipShearV(i)});
+    }
+    End_Count(enclosing);
 }
 
 void Read_Batter_And_Slope() {
@@ -79,7 +89,12 @@ void Read_PY_Multipliers() {
     if (n <= 0) return;
     Message("Reading p-y multiplier data");
     int index = 0;
-    for (int i = 1; i <= n; ++i) Read_Values({index, pd.rd_PYMultDepth(i), pd.rd_PMult(i), pd.rd_YMult(i)});
+    const ReadingPlace enclosing = Begin_Count("points", n);
+    for (int i = 1; i <= n; ++i) {
+        Count_Item(i);
+        Read_Values({index, pd.rd_PYMultDepth(i), pd.rd_PMult(i), pd.rd_YMult(i)});
+    }
+    End_Count(enclosing);
 }
 
 // Lateral soil movements; read only when the soil movement option is on.
@@ -98,10 +113,13 @@ void Read_Soil_Movements() {
     }
     pd.i_NumSoilMovePts = n;
     int index = 0;
+    const ReadingPlace enclosing = Begin_Count("points", n);
     for (int i = 1; i <= n; ++i) {
+        Count_Item(i);
         Read_Values({index, pd.rd_SoilMoveDepth(i), pd.rd_SoilMove(i)});
         if (pd.IUNITS == kUnitsSI) pd.rd_SoilMove(i) /= kMillimetresPerMetre;
     }
+    End_Count(enclosing);
 }
 
 // Depths of the reported p-y curves; read only when p-y curves are requested.
@@ -114,7 +132,12 @@ void Read_PY_Output_Depths() {
     Check_Count(n, kMaxPYOutDepths, "depths of printed p-y curves");
     pd.i_NumPYOutDepths = n;
     int index = 0;
-    for (int i = 1; i <= n; ++i) Read_Values({index, pd.rd_PYOutDepth(i)});
+    const ReadingPlace enclosing = Begin_Count("depths", n);
+    for (int i = 1; i <= n; ++i) {
+        Count_Item(i);
+        Read_Values({index, pd.rd_PYOutDepth(i)});
+    }
+    End_Count(enclosing);
 }
 
 struct SectionKeyword {
@@ -189,12 +212,83 @@ void Check_Sections_Present(const SectionsRead& read) {
     }
 }
 
+// What a line out of place after the section `last` may be left over from.
+std::string Leftover_Hint(std::string_view last) {
+    const ProblemData& pd = g.pd;
+    if (last == "TITLE") {
+        const std::string exactly = "TITLE takes exactly " + Int_Text(kMaxTitleLines) + " lines: ";
+        for (int k = 1; k <= kMaxTitleLines; ++k)
+            if (Is_Section_Keyword(pd.Title(k).trimmed()))
+                return exactly + "its line " + Int_Text(k) + ", \"" + std::string(pd.Title(k).trimmed()) +
+                       "\", was read as a title line.";
+        return exactly + "the line may be a title line too many.";
+    }
+    if (last == "SOIL MOVEMENTS" && !on(pd.b_UseSoilMovement))
+        return "SOIL MOVEMENTS is read only with UseSoilMovement YES in OPTIONS.";
+    if (last == "DEPTHS OF PRINTED P-Y CURVES" && pd.i_PrintPYCurves <= 0)
+        return "DEPTHS OF PRINTED P-Y CURVES is read only with PrintPYCurves YES in OPTIONS, before it.";
+    if (last.empty()) return "";
+    return "If the line is data of the " + std::string(last) + " section before it, a count there is too small.";
+}
+
+// Input error 99 where a section keyword was expected: the block, then the
+// line number, the keywords expected and what the line may be left over from.
+[[noreturn]] void Misplaced_Line_Error(std::string_view line, const SectionsRead& read) {
+    std::string names = " ";
+    for (const SectionKeyword& s : kSectionKeywords) names += " " + std::string(s.keyword) + ",";
+    names += " END.";
+    const std::string expected =
+        "Line " + Int_Text(g_Input.line_number) + " of the input file: a section keyword or END is expected there:";
+    const std::string hint = Leftover_Hint(read.count > 0 ? read.names[read.count - 1] : std::string_view());
+    if (hint.empty()) Unrecognized_Line_Error(line, {expected, names});
+    Unrecognized_Line_Error(line, {expected, names, hint});
+}
+
 }  // namespace
 
-void Unrecognized_Line_Error(std::string_view line) {
+bool Is_Section_Keyword(std::string_view line) {
+    if (line == "END") return true;
+    for (const SectionKeyword& s : kSectionKeywords)
+        if (line == s.keyword) return true;
+    return false;
+}
+
+ReadingPlace Begin_Count(std::string_view items, int declared) {
+    const ReadingPlace enclosing = g_Input.place;
+    g_Input.place.items = items;
+    g_Input.place.declared = declared;
+    g_Input.place.found = 0;
+    return enclosing;
+}
+
+void End_Count(const ReadingPlace& enclosing) {
+    g_Input.place.items = enclosing.items;
+    g_Input.place.declared = enclosing.declared;
+    g_Input.place.found = enclosing.found;
+}
+
+void Section_Ends_Early_Error(std::string_view line) {
+    const ReadingPlace& at = g_Input.place;
+    const std::string where = "line " + Int_Text(g_Input.line_number) + " of the input file, \"" +
+                              std::string(Keyword_Form(line)) + "\", starts the next section.";
+    const std::string problem =
+        at.items.empty()
+            ? "Problem:  The " + std::string(at.section) + " section ends before all its values were read: " + where
+            : "Problem:  " + std::string(at.section) + " declares " + Int_Text(at.declared) + " " +
+                  std::string(at.items) + ", found " + Int_Text(at.found) + ": " + where;
+    Write_Error_Block(Input_Error_Heading(kValueTypeError),
+                      {problem, "Solution: Correct the count, or complete the data of the section."}, true);
+    Stop_Input_Error(kValueTypeError);
+}
+
+void Unrecognized_Line_Error(std::string_view line, std::initializer_list<std::string_view> expected) {
     Write_Error_Block("***** INPUT ERROR *****",
                       {"The following line is unrecognized or is out-of-order", "", Fixed(line, kEchoedLineColumns), "", ""},
                       true);
+    for (std::string_view text : expected) {
+        Report_Line(text);
+        Put_Line(g_Out.msg, text);
+    }
     Stop_Input_Error(kUnrecognizedLineError);
 }
 
@@ -206,6 +300,7 @@ void Unrecognized_Command_Error(std::string_view text) {
 
 void Read_Keyword_Input_File() {
     SectionsRead read;
+    g_Input.place = ReadingPlace{};
     for (;;) {
         std::string_view raw = Read_Text_Line();
         std::string_view keyword = Keyword_Form(raw);
@@ -213,10 +308,13 @@ void Read_Keyword_Input_File() {
         const SectionKeyword* found = nullptr;
         for (const SectionKeyword& s : kSectionKeywords)
             if (keyword == s.keyword) found = &s;
-        if (!found) Unrecognized_Line_Error(raw);
+        if (!found) Misplaced_Line_Error(raw, read);
         Note_Section(read, found->keyword);
+        g_Input.place = ReadingPlace{};
+        g_Input.place.section = found->keyword;
         found->read();
     }
+    g_Input.place = ReadingPlace{};
     Check_Sections_Present(read);
     Build_Thrust_List();
 }

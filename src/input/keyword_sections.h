@@ -2,7 +2,10 @@
 // after the section's keyword line; each reads its lines from g_Input into g.pd.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
+
+#include "input/input_file.h"
 
 namespace tarvex {
 
@@ -17,8 +20,22 @@ void Read_LRFD_Combinations();
 void Read_Pile_Head_Loading();
 void Build_Thrust_List();       // the distinct axial thrusts of the section analysis
 
-// The unrecognized or out-of-order line block (report and runtime messages); input error 99.
-[[noreturn]] void Unrecognized_Line_Error(std::string_view line);
+// A section keyword of the file, "END" included.
+bool Is_Section_Keyword(std::string_view line);
+
+// The count of `items` ("layers") a section declared is being read: begins it
+// and returns the enclosing count, which End_Count gives back. Count_Item(i)
+// marks item i begun. A value read that meets the next section's keyword
+// names the count (input error 74).
+ReadingPlace Begin_Count(std::string_view items, int declared);
+inline void Count_Item(int i) { g_Input.place.found = i - 1; }
+void End_Count(const ReadingPlace& enclosing);
+// Input error 74 for a value read that met the keyword line `line` of the next section.
+[[noreturn]] void Section_Ends_Early_Error(std::string_view line);
+
+// The unrecognized or out-of-order line block (report and runtime messages),
+// then the lines `expected` that name what was expected there; input error 99.
+[[noreturn]] void Unrecognized_Line_Error(std::string_view line, std::initializer_list<std::string_view> expected);
 // A blank line and the text to the report; input error 95.
 [[noreturn]] void Unrecognized_Command_Error(std::string_view text);
 

@@ -155,4 +155,22 @@ void Legacy_Liquefied_Sand_Diameter_Error() {
                            "          liquefied sand layer.", ""});
 }
 
+// The user curves of a file are laid onto every user-input layer; a layer can
+// miss them only when the file gives none, and it would then support nothing.
+void Legacy_User_Layer_Without_Curves_Error(int k) {
+    constexpr int kUserLayerWithoutCurvesError = 89;
+    const ProblemData& pd = g.pd;
+    const auto depth = [](double x) {
+        std::string text = Edit_F(x, 12, 3);
+        return text.erase(0, text.find_first_not_of(' '));
+    };
+    const std::string layer = "Problem:  Soil layer " + Int_Text(k) + " (depths " + depth(pd.XLayerTop(k)) + " to " +
+                              depth(pd.XLayerBottom(k)) + " below the pile head) is modelled by";
+    Input_Check_Error(kUserLayerWithoutCurvesError,
+                      {layer, "          user-input p-y curves, but the input file gives no user-input p-y curve,",
+                       "          so the layer would give the pile no soil resistance.", "",
+                       "Solution: Give the user-input p-y curves of the layer, or model the layer by",
+                       "          another p-y criterion."});
+}
+
 }  // namespace tarvex

@@ -27,5 +27,6 @@ int Read_Legacy_Count(int limit, std::string_view what);
 [[noreturn]] void Legacy_Deflection_Limit_Error();                      // 69
 [[noreturn]] void Legacy_Core_Diameter_Error(double diameter, int s);   // 70
 [[noreturn]] void Legacy_Liquefied_Sand_Diameter_Error();               // 71
+[[noreturn]] void Legacy_User_Layer_Without_Curves_Error(int k);          // 89
 
 }  // namespace tarvex

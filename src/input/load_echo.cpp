@@ -93,7 +93,7 @@ void LRFD_Groups() {
         Report_Line("Number of Distributed Loading Points Input for Load Group " + Int_Text(i) + " = " + Int_Text(nd));
         Report_Blank_Lines(1);
         Report_Line("Point           Depth          Distributed Load");
-        Report_Line(US() ? "                  ft               lb/inch   " : "                  m                kN/m      ");
+        Report_Line(US() ? "                  in               lb/inch   " : "                  m                kN/m      ");
         Report_Line("-----     ----------------     ----------------");
         for (int k = 1; k <= nd && k <= kMaxLRFDDistPts; ++k)
             Report_Line(Edit_I(k, 4) + Edit_F(pd.rd_LRFDDistDepth(k, i), 21, 2) + Edit_F(pd.rd_LRFDDist(k, i), 21, 2));

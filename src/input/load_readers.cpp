@@ -32,7 +32,9 @@ void LRFD_Error(int n, std::initializer_list<std::string_view> body) {
 
 void Read_LRFD_Distributed_Load(int i, int nd) {
     ProblemData& pd = g.pd;
+    const ReadingPlace enclosing = Begin_Count("distributed-load points", nd);
     for (int k = 1; k <= nd; ++k) {
+        Count_Item(k);
         int point = 0;
         Read_Values({point, pd.rd_LRFDDistDepth(k, i), pd.rd_LRFDDist(k, i)});
         if (point != k)
@@ -41,6 +43,7 @@ void Read_LRFD_Distributed_Load(int i, int nd) {
                         "Input distributed load point is " + Int_Text(point) + " and the expected point number is ",
                         Int_Text(k)});
     }
+    End_Count(enclosing);
 }
 
 }  // namespace
@@ -54,7 +57,9 @@ void Read_LRFD_Loads() {
         LRFD_Error(kLRFDLoadsError,
                    {"Number of LRFD loads specified is " + Int_Text(n), "This is outside of the valid range to 1 to 100"});
     pd.i_NumLRFDLoads = n;
+    const ReadingPlace enclosing = Begin_Count("load groups", n);
     for (int i = 1; i <= n; ++i) {
+        Count_Item(i);
         int group = 0, type = pd.i_LRFDLoadType(i), nd = pd.i_LRFDNumDist(i);
         Read_Values({group, type, pd.rd_LRFDShear(i), pd.rd_LRFDMoment(i), pd.rd_LRFDAxial(i), nd});
         if (group != i)
@@ -70,6 +75,7 @@ void Read_LRFD_Loads() {
         pd.i_LRFDNumDist(i) = nd;
         Read_LRFD_Distributed_Load(i, nd);
     }
+    End_Count(enclosing);
 }
 
 void Read_LRFD_Combinations() {
@@ -81,7 +87,9 @@ void Read_LRFD_Combinations() {
         LRFD_Error(kLRFDCombosError, {"Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
                                       "Number of LRFD load combinations input is " + Int_Text(n)});
     pd.i_NumLRFDCombos = n;
+    const ReadingPlace enclosing = Begin_Count("combinations", n);
     for (int k = 1; k <= n; ++k) {
+        Count_Item(k);
         int number = 0;
         auto f = [&](int m) -> double& { return pd.rd_LoadFactor(m, k); };
         Read_Values({number, f(1), f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9), f(10), f(11), f(12), f(13),
@@ -95,6 +103,7 @@ void Read_LRFD_Combinations() {
             LRFD_Error(kZeroFactorsError, {"All input load factors for LRFD analysis are zero.", "",
                                            "The number of the LRFD load combination in error is " + Int_Text(number)});
     }
+    End_Count(enclosing);
 }
 
 void Read_Pile_Head_Loading() {
@@ -105,7 +114,9 @@ void Read_Pile_Head_Loading() {
     Check_Count(n, kMaxLoads, "pile-head load cases");
     pd.i_NumLoads = n;
     int index = 0;
+    ReadingPlace enclosing = Begin_Count("load cases", n);
     for (int i = 1; i <= n; ++i) {
+        Count_Item(i);
         int type = pd.i_LoadType(i);
         int length_study = on(pd.b_ComputeYvsL(i)) ? 0 : 1;  // 1: no pile-length study
         Read_Values({index, type, pd.rd_LoadCond1(i), pd.rd_LoadCond2(i), pd.rd_AxialThrust(i), length_study});
@@ -113,6 +124,7 @@ void Read_Pile_Head_Loading() {
         pd.i_LoadType(i) = type;
         pd.b_ComputeYvsL(i) = length_study == 1 ? kFalse : kTrue;
     }
+    End_Count(enclosing);
     int m = 0;
     Read_Values({m});
     Check_Count(m, kMaxDistLoadPts, "distributed-load points");
@@ -121,7 +133,12 @@ void Read_Pile_Head_Loading() {
         for (int i = 1; i <= 2; ++i) pd.rd_DistLoadDepth(i) = pd.rd_DistLoad(i) = 0;
         return;
     }
-    for (int i = 1; i <= m; ++i) Read_Values({index, pd.rd_DistLoadDepth(i), pd.rd_DistLoad(i)});
+    enclosing = Begin_Count("distributed-load points", m);
+    for (int i = 1; i <= m; ++i) {
+        Count_Item(i);
+        Read_Values({index, pd.rd_DistLoadDepth(i), pd.rd_DistLoad(i)});
+    }
+    End_Count(enclosing);
 }
 
 }  // namespace tarvex

@@ -4,6 +4,7 @@
 
 #include "engine/store.h"
 #include "input/input_errors.h"
+#include "input/input_file.h"
 #include "input/keyword_sections.h"
 #include "input/value_reader.h"
 #include "output/report_lines.h"
@@ -36,7 +37,9 @@ void Read_Units() {
     if (line == "Units USCS") g.pd.IUNITS = kUnitsUS;
     else if (line == "Units SI") g.pd.IUNITS = kUnitsSI;
     else if (line == "Units GENERAL") g.pd.IUNITS = kUnitsGeneric;
-    else Unrecognized_Line_Error(raw);
+    else
+        Unrecognized_Line_Error(raw, {"Line " + Int_Text(g_Input.line_number) +
+                                      " of the input file: Units USCS, Units SI or Units GENERAL is expected there."});
 }
 
 // Columns 9-14 "CYCLIC" or "STATIC", columns 15-20 the number of cycles.

@@ -43,6 +43,12 @@ std::string Length_Unit() { return std::string(g.units.LengthLabel.view()); }
 
 void Dimension(std::string_view label, double value) { Echo_Real(label, value, kStructuralWidth, Length_Unit()); }
 
+// H-pile flange and web thicknesses are held as the file gives them: millimetres in SI units.
+void Thickness(std::string_view label, double value) {
+    const std::string unit = g.pd.IUNITS == kUnitsSI ? std::string(g.units.DimensionLabel.view()) + " " : Length_Unit();
+    Echo_Real(label, value, kStructuralWidth, unit);
+}
+
 void Type_Line(const PileSection& sec) {
     const int type = sec.i_SectionType;
     const char* text = (type == kCasedCoredShaft && on(sec.b_FillCoreWithConcrete)) ? kFilledCoreText
@@ -67,8 +73,8 @@ void Elastic_Lines(const PileSection& sec, bool plastic) {
     if (h_pile) {
         Dimension("   Flange Width", sec.rd_ElasWidthTop);
         Dimension("   Section Depth", sec.rd_ElasDepthTop);
-        Dimension("   Flange Thickness", sec.rd_FlangeThickness);
-        Dimension("   Web Thickness", sec.rd_WebThickness);
+        Thickness("   Flange Thickness", sec.rd_FlangeThickness);
+        Thickness("   Web Thickness", sec.rd_WebThickness);
         Echo_Real("   Section Area", sec.rd_ElasAreaTop, kStructuralWidth, area);
         Echo_Real("   Moment of Inertia", sec.rd_ElasInertiaTop, kStructuralWidth, inertia);
     } else {
@@ -178,6 +184,7 @@ void Echo_Input_Sections() {
         Report_Line("Pile Section No. " + Int_Text(s) + ":");
         Report_Blank_Lines(1);
         Echo_Section(pd.Section(s));
+        Check_Micropile_Section(s);
     }
     Report_Blank_Lines(2);
 }

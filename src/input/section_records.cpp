@@ -364,7 +364,12 @@ void Read_Sections() {
     pd.i_NumPilePoints = points < INT_MIN ? INT_MIN : int(points);
     pd.rd_PileLength = 0;
     pd.rd_PilePointX(1) = 0;
-    for (int s = 1; s <= n; ++s) Read_Section(s);
+    const ReadingPlace enclosing = Begin_Count("sections", n);
+    for (int s = 1; s <= n; ++s) {
+        Count_Item(s);
+        Read_Section(s);
+    }
+    End_Count(enclosing);
 }
 
 void Read_Concrete_Properties(int s) {

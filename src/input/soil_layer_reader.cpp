@@ -41,7 +41,12 @@ void Read_Layer_Point(int code, int j, double& k) {
             Read_Values({gamma, m});
             Check_Count(m, kMaxUserPyPairs, "pairs of a user-input p-y curve");
             pd.i_UserPyNumPts(j) = m;
-            for (int i = 1; i <= m; ++i) Read_Values({pd.rd_UserPyY(j, i), pd.rd_UserPyP(j, i)});
+            const ReadingPlace enclosing = Begin_Count("p-y points", m);
+            for (int i = 1; i <= m; ++i) {
+                Count_Item(i);
+                Read_Values({pd.rd_UserPyY(j, i), pd.rd_UserPyP(j, i)});
+            }
+            End_Count(enclosing);
             break;
         }
         case kSoftClyJ:
@@ -85,7 +90,9 @@ void Read_Soil_Layers() {
     Read_Values({n});
     Check_Count(n, kMaxLayers, "soil layers");
     int points = 0;
+    const ReadingPlace enclosing = Begin_Count("layers", n);
     for (int b = 1; b <= n; ++b) {
+        Count_Item(b);
         int code = pd.i_SoilLayer_py_Type(b);
         Read_Values({code, pd.XLayerTop(b), pd.XLayerBottom(b)});
         Check_Code(code, 1, kNumPyModels, "p-y model code");
@@ -102,6 +109,7 @@ void Read_Soil_Layers() {
         pd.rd_ProfileDepth(bottom) = pd.rd_GammaDepth(bottom) = pd.XLayerBottom(b);
         points += 2;
     }
+    End_Count(enclosing);
     pd.i_NumProfilePoints = points;
     pd.i_NumGammaPts = points;
     pd.i_Number_of_Layers = points / 2;

@@ -10,6 +10,7 @@
 
 #include "input/input_errors.h"
 #include "input/input_file.h"
+#include "input/keyword_sections.h"
 
 namespace tarvex {
 namespace {
@@ -38,6 +39,8 @@ struct Cursor {
 void Next_Read_Line(Cursor& c) {
     if (!Next_Line(g_Input, c.line)) End_Of_File_Error();
     c.pos = 0;
+    // No value line of the keyword file is a section keyword: the data ran short.
+    if (!g_Input.place.section.empty() && Is_Section_Keyword(Keyword_Form(c.line))) Section_Ends_Early_Error(c.line);
 }
 
 Item Next_Item(Cursor& c) {

@@ -156,6 +156,7 @@ void Mass_Rock_Report(int k, int i, const MassRockCurve& s) {
         PY_Report_Table_Row(yout, pout);
         Put_Line(g_Out.plot, Plot_Real(yout) + Plot_Real(pout) + std::string(50, ' ') + "Line 8(" + Int_Text(j) + text);
     }
+    Report_Blank_Lines(1);
 }
 
 }  // namespace

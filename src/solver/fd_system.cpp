@@ -11,6 +11,18 @@
 namespace tarvex {
 
 constexpr double kSmallPivot = 1.0E-20;
+// A pivot below this fraction of the diagonal term it was reduced from is zero to
+// working precision: its system is singular. Every elimination step subtracts terms
+// of the size of the diagonal and leaves a rounding error of about eps = 2.2E-16 of
+// them, so the at most 505 steps of the recursion and the head system bring a pivot
+// that is zero in exact arithmetic out at up to n eps = 1.1E-13 of its diagonal (a
+// pile without any soil gives 2E-15 to 2E-14). The bound lies a hundred times above
+// that rounding level. The soil of a supported pile keeps its pivots far above it:
+// no example or test comes below 1.5E-8 of the diagonal, a 5 ft steel pipe of 500
+// increments in soft clay to about 1E-9, a pile with 50 ft of free length to 1E-4.
+// Only a pile some hundred times stiffer still comes near the bound, where the
+// recursion has lost all but a few digits of its deflections.
+constexpr double kRelativePivot = 1.0E-11;
 constexpr int kPivotRuntimeError = 11;
 constexpr int kBucklingRuntimeError = 44;
 
@@ -90,11 +102,12 @@ double Tip_Shear_Force(double y_tip) {
                         "          or the embedded length of the pile."});
 }
 
-// A recursion pivot that is not positive: the pile buckles. One that is not a
-// number comes from a soil modulus that is not one; the deflections then show
-// it (runtime error 28).
-void Check_Pivot(int m, double pivot) {
-    if (pivot <= 0.0) Buckling_Error(m, pivot);
+// A recursion pivot that is not positive, or positive but zero to working
+// precision against its diagonal term: the pile below node m buckles. One that
+// is not a number comes from a soil modulus that is not one; the deflections
+// then show it (runtime error 28).
+void Check_Pivot(int m, double pivot, double diagonal) {
+    if (pivot <= 0.0 || pivot <= kRelativePivot * std::fabs(diagonal)) Buckling_Error(m, pivot);
 }
 
 // The larger of two deflection changes; a change that is not a number wins.
@@ -114,7 +127,7 @@ void Build_Recursion(double Vt) {
 
     // Tip: zero moment and shear Vt eliminate the two nodes below it.
     double D = nd.Es(n) * h4 + R(n - 1) + R(n) - 2.0 * Ph2;
-    Check_Pivot(n, D);
+    Check_Pivot(n, D, D);
     s.D(n) = D;
     s.a(n) = 2.0 * (R(n) + R(n - 1) - Ph2) / D;
     s.b(n) = (R(n) + R(n - 1)) / D;
@@ -123,8 +136,9 @@ void Build_Recursion(double Vt) {
 
     int m = n - 1;
     const double e = 2.0 * R(m) - Ph2;
-    D = 4.0 * R(m) + R(m - 1) + nd.Es(m) * h4 - 2.0 * Ph2 - s.a(n) * e;
-    Check_Pivot(m, D);
+    const double diagonal = 4.0 * R(m) + R(m - 1) + nd.Es(m) * h4 - 2.0 * Ph2;
+    D = diagonal - s.a(n) * e;
+    Check_Pivot(m, D, diagonal);
     s.D(m) = D;
     s.a(m) = (2.0 * (R(m) * (1.0 - s.b(n)) + R(m - 1)) - (1.0 - s.b(n)) * Ph2) / D;
     s.b(m) = R(m - 1) / D;
@@ -136,7 +150,7 @@ void Build_Recursion(double Vt) {
         const double G = 2.0 * R(m) + (2.0 - a2) * R(m + 1) - Ph2;
         D = (2.0 * R(m) - Ph2) * (2.0 - a1) + nd.Es(m) * h4 + R(m - 1) +
             ((1.0 - b2) - a1 * (2.0 - a2)) * R(m + 1);
-        Check_Pivot(m, D);
+        Check_Pivot(m, D, R(m - 1) + 4.0 * R(m) + R(m + 1) + nd.Es(m) * h4 - 2.0 * Ph2);
         s.D(m) = D;
         s.a(m) = (2.0 * (R(m) + R(m - 1)) - (1.0 - b1) * Ph2 - (2.0 * R(m) + (2.0 - a2) * R(m + 1)) * b1) / D;
         s.b(m) = R(m - 1) / D;
@@ -230,8 +244,11 @@ double Stable_Head_Sign(int type) { return (type == 2 || type == 4) ? -1.0 : 1.0
 void Solve_Head_System(int m) {
     SolutionState& s = g.sol;
     auto& F = s.F;
+    double diagonal[kHeadSystemSize + 1];
+    for (int k = 1; k <= m; ++k) diagonal[k] = std::fabs(F(k, k));
     for (int k = 1; k <= m; ++k) {
-        if (std::fabs(F(k, k)) < kSmallPivot) Small_Pivot_Error(k, F(k, k));
+        const double pivot = std::fabs(F(k, k));
+        if (pivot < kSmallPivot || pivot <= kRelativePivot * diagonal[k]) Small_Pivot_Error(k, F(k, k));
         for (int r = k + 1; r <= m; ++r) {
             const double f = F(r, k) / F(k, k);
             if (f == 0.0) continue;

@@ -174,7 +174,9 @@ TEST(FormatTag, DispatchOnTheFirstToken) {
         {"  TARVEX6", InputFormat::Keyword},
         {"TARVEX67", InputFormat::Keyword},  // the tag is the first seven characters
         {"TARVEX5", InputFormat::Previous},
-        {"tarvex6", InputFormat::Untagged},
+        {"tarvex6", InputFormat::Keyword},  // a tag typed in another case is still the tag
+        {"Tarvex6 by hand", InputFormat::Keyword},
+        {"tarvex5", InputFormat::Previous},
         {"TARVEX", InputFormat::Untagged},
         {"12.0 1 2", InputFormat::Untagged},
         {"", InputFormat::Untagged},

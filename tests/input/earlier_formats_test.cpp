@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/store.h"
 #include "input/keyword_reading.h"
@@ -169,6 +170,38 @@ TEST(UntaggedFormat, ReadsItsOwnLinesAndDoublesApiSandStrengths) {
     EXPECT_DOUBLE_EQ(pd.Section(1).rd_CasingThickness, 0.5);
 }
 
+// User p-y curves are laid onto the layer tops and bottoms like the other depth
+// curves: p interpolated in depth at every deflection of the two curves that
+// bracket a depth, a curve at the depth itself taken as it is, and the nearest
+// curve beyond the ends.
+TEST(PreviousFormat, UserCurvesAreInterpolatedOntoTheLayerTopsAndBottoms) {
+    // three user layers, the curve at 1000 ft listed before the one at 0 ft
+    const std::string layers = "3 0 0 2 0\n14 0.0 500.0 0.0 0.0\n14 500.0 1000.0 0.0 0.0\n14 1000.0 1100.0 0.0 0.0\n";
+    const std::string curves = "1000.0 3\n0.0 0.0\n2.0 6000.0\n100.0 300000.0\n0.0 3\n0.0 0.0\n1.0 1000.0\n100.0 100000.0\n";
+    struct Curve { std::vector<double> y, p; };
+    ASSERT_EQ(Read_Any_Format("TARVEX5\nUser curves between layers\n1 4 0 0 0\n100 2 0.0 60.0 0.0\n"
+                              "0.0 24.0 2549.354 36.91371 29000000.0\n60.0 24.0 2549.354 36.91371 29000000.0\n" +
+                              layers + curves + "0 1 0\n1\n1 15000.0 0.0 50000.0\n0\n5 1 0\n100 1.0E-5 100.0\n")
+                  .state,
+              0);
+    const ProblemData& pd = g.pd;
+    const Curve shallow{{0.0, 1.0, 100.0}, {0.0, 1000.0, 100000.0}};
+    const Curve deep{{0.0, 2.0, 100.0}, {0.0, 6000.0, 300000.0}};
+    // at 500 ft, halfway: at y = 1 the deep curve gives 3000, at y = 2 the shallow one 2000
+    const Curve halfway{{0.0, 1.0, 2.0, 100.0}, {0.0, 2000.0, 4000.0, 200000.0}};
+    const Curve expected[6] = {shallow, halfway, halfway, deep, deep, deep};
+    for (int j = 1; j <= 6; ++j) {
+        SCOPED_TRACE(j);
+        const Curve& c = expected[j - 1];
+        EXPECT_DOUBLE_EQ(pd.rd_UserPyDepth(j), j % 2 == 1 ? pd.XLayerTop((j + 1) / 2) : pd.XLayerBottom(j / 2));
+        ASSERT_EQ(pd.i_UserPyNumPts(j), int(c.y.size()));
+        for (int m = 1; m <= pd.i_UserPyNumPts(j); ++m) {
+            EXPECT_DOUBLE_EQ(pd.rd_UserPyY(j, m), c.y[size_t(m - 1)]) << m;
+            EXPECT_NEAR(pd.rd_UserPyP(j, m), c.p[size_t(m - 1)], 1e-9 * c.p.back()) << m;
+        }
+    }
+}
+
 TEST(PreviousFormat, ThrustsInPoundsBecomeASortedListInKips) {
     const std::string text = "TARVEX5\nEI only\n1 2 0 0 0\n1\n2\n100000\n50000\n5\n0 0 36000 29000000\n0 24 0 0.5 0\n";
     ASSERT_EQ(Read_Any_Format(text).state, 0);
@@ -190,6 +223,14 @@ struct LegacyErrorCase {
 };
 
 const std::string kHead5 = "TARVEX5\n";
+
+constexpr const char* kNoUserCurveBlock =
+    "**** Input Data Error No. 89 ****\n\n"
+    "Problem:  Soil layer 1 (depths 0.000 to 70.000 below the pile head) is modelled by\n"
+    "          user-input p-y curves, but the input file gives no user-input p-y curve,\n"
+    "          so the layer would give the pile no soil resistance.\n\n"
+    "Solution: Give the user-input p-y curves of the layer, or model the layer by\n"
+    "          another p-y criterion.\n";
 
 const LegacyErrorCase kErrorCases[] = {
     {"increments39", true, "100 2 0.0 60.0 0.0", "39 2 0.0 60.0 0.0", 55,
@@ -257,6 +298,8 @@ const LegacyErrorCase kErrorCases[] = {
      "**** Input Data Error No. 69 ****\n\n"
      "Input value of excessive deflection limit is less than 10 percent of the pile diameter.\n"
      "The recommended value for convergence tolerance is 10 times the pile diameter.\n\n"},
+    {"userLayerWithoutCurves", true, "1 0.0 70.0 0.0 0.0", "14 0.0 70.0 0.0 0.0", 89, kNoUserCurveBlock},
+    {"untaggedUserLayerWithoutCurves", false, "1 0.0 70.0 0.0\n", "14 0.0 70.0 0.0\n", 89, kNoUserCurveBlock},
     {"soilMovementCount", true, "1 4 0 0 0", "1 4 0 0 1", 53,
      "**** Input Data Error No. 53 ****\n\nNumber of lines of soil movement data = 51\n"
      "The number of lines of soil movement data cannot exceed 50\n\n"},
@@ -279,6 +322,49 @@ TEST(EarlierFormatErrors, EachCheckWritesItsBlockToBothFilesAndStops) {
         EXPECT_EQ(r.state, 100 + c.error);
         EXPECT_EQ(r.msg, c.block);
         EXPECT_EQ(r.report, std::string(c.report ? c.report : c.block) + Stop_Lines(c.error));
+    }
+}
+
+// The unit-weight curve of the earlier formats is checked as given: one that
+// starts below the ground surface is input error 19 in both files, as in a
+// keyword file; one that starts above it covers the ground and runs; a first
+// layer whose top is not at the ground surface stays input error 20.
+TEST(EarlierFormatErrors, AUnitWeightCurveStartingBelowTheGroundIsInputError19) {
+    const std::string error19 =
+        "**** Input Data Error No. 19 ****\n\nThe depth of the first point of the data for effective unit\n"
+        "is located at       5.0000 below the top of the pile.\n"
+        "The ground surface is located at       0.0000.\n"
+        "The first point for the effective unit weight should be located\n"
+        "at the same elevation as the ground surface.\n";
+    const std::string error20 =
+        "**** Input Data Error No. 20 ****\n\n"
+        "Problem:  The first depth of the soil profile is located at       0.0000\n"
+        "          below the top of the pile.\n"
+        "          The ground surface is elevation is       5.0000.\n";
+    const struct {
+        const char* name;
+        const char* pile_line;
+        const char* first_point;
+        int state;
+        std::string block;
+    } cases[] = {
+        {"curve from 5 ft", "100 2 0.0 60.0 0.0\n", "5.0 50.0\n", 119, error19},
+        {"curve from 5 ft above the ground", "100 2 0.0 60.0 0.0\n", "-5.0 50.0\n", 0, ""},
+        {"ground at 5 ft, layer from 0 ft", "100 2 5.0 60.0 0.0\n", "5.0 50.0\n", 120, error20},
+    };
+    for (const char* file : {"soft_clay_free_head_us_v5.dat", "soft_clay_free_head_us_untagged.dat"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(file) + ": " + c.name);
+            std::string input =
+                Replace(Example(file), "0.0 50.0\n70.0 50.0\n", std::string(c.first_point) + "70.0 50.0\n");
+            input = Replace(input, "100 2 0.0 60.0 0.0\n", c.pile_line);
+            RunDir d;
+            EXPECT_EQ(d.run(input), c.state) << d.report();
+            if (c.state == 0) continue;
+            EXPECT_NE(d.report().find(c.block), std::string::npos) << d.report();
+            EXPECT_NE(d.msg().find(c.block), std::string::npos) << d.msg();
+            EXPECT_EQ(d.msg().find("Computing lateral response"), std::string::npos);
+        }
     }
 }
 

@@ -66,28 +66,80 @@ TEST(InputEcho, EveryExampleAndTheFixtureOfEveryModelAreEchoedExactly) {
 }
 
 // The moment-capacity mode echoes the title, the units and its one option, the
-// pile and its sections, and checks the pile widths: a micropile adds no width.
+// pile and its sections; a micropile section, which this engine does not
+// analyse, stops the run right after its echo, in both files.
 TEST(InputEcho, MomentCapacityModeEchoesOnlyThePile) {
     std::string input = Sub(Source("examples/soft_clay_free_head_us.dat"), "ComputeEIOnly NO", "ComputeEIOnly YES");
     input = Sub(input, "SECTIONS\n1\n", "SECTIONS\n2\n");
     input = Sub(input, "SOIL LAYERS", "2\n14\n10.0\nSOIL LAYERS");
     RunDir d;
-    EXPECT_EQ(d.run(input), 127);
+    EXPECT_EQ(d.run(input), 188);
     const std::string r = d.report();
     const std::string expected =
         "Basic Program Options:\n\n"
         "This analysis computes nominal moment capacity and nonlinear bending stiffness only.\n\n\n\n" +
         kDashes + "\n                    Pile Structural Properties and Geometry\n";
     EXPECT_NE(r.find(expected), std::string::npos) << r;
+    const std::string block =
+        "**** Input Data Error No. 88 ****\n\n"
+        "Problem:  Pile section 2 is a micropile section (section type 14).\n"
+        "          Micropile sections are read but not analysed by this engine.\n\n"
+        "Solution: Describe the section by another section type, for example as an elastic\n"
+        "          section with the bending stiffness of the micropile.\n";
     EXPECT_NE(r.find("Pile Section No. 2:\n\n"
                      "   Section Type                                        = Micropile\n"
                      "   Section Length                                      =     10.00000000 ft\n"
-                     "   Section Width                                       =       0.0000000 in \n\n\n\n"
-                     "**** Input Data Error No. 27 ****\n"),
+                     "   Section Width                                       =       0.0000000 in \n\n" +
+                     block),
               std::string::npos)
         << r;
+    EXPECT_NE(d.msg().find(block), std::string::npos) << d.msg();
+    EXPECT_EQ(r.find("Input Data Error No. 27"), std::string::npos);
     EXPECT_EQ(r.find("Computation Options:"), std::string::npos);
     EXPECT_EQ(r.find("Ground Slope and Pile Batter Angles"), std::string::npos);
+}
+
+// In a pile-response run the micropile section stops the run at its echo as well,
+// before any soil, load or section stage.
+TEST(InputEcho, AMicropileSectionStopsAPileResponseRunAtItsEcho) {
+    std::string input = Sub(Source("examples/soft_clay_free_head_us.dat"), "SECTIONS\n1\n", "SECTIONS\n2\n");
+    input = Sub(input, "SOIL LAYERS", "2\n14\n10.0\nSOIL LAYERS");
+    RunDir d;
+    EXPECT_EQ(d.run(input), 188);
+    const std::string problem = "Problem:  Pile section 2 is a micropile section (section type 14).\n";
+    EXPECT_NE(d.report().find("=       0.0000000 in \n\n**** Input Data Error No. 88 ****\n\n" + problem), std::string::npos)
+        << d.report();
+    EXPECT_NE(d.msg().find("**** Input Data Error No. 88 ****\n\n" + problem), std::string::npos) << d.msg();
+    EXPECT_EQ(d.report().find("Soil and Rock Layering Information"), std::string::npos);
+    EXPECT_EQ(d.msg().find("Computing lateral response"), std::string::npos);
+}
+
+// H-pile flange and web thicknesses are echoed in the unit they are held in:
+// inches in US customary units, millimetres in SI units (never metres).
+TEST(InputEcho, HPileThicknessesCarryTheUnitTheyAreGivenIn) {
+    struct {
+        const char* example;
+        const char* section;
+        const char* flange;
+        const char* web;
+    } cases[] = {
+        {"examples/soft_clay_free_head_us.dat", "1\n1\n11\n60.0\n4\n29000000.0\n12.0\n12.0\n0.6\n0.4\n21.8\n393.0\n",
+         "   Flange Thickness                                    =      0.60000000 in \n",
+         "   Web Thickness                                       =      0.40000000 in \n"},
+        {"examples/soft_clay_free_head_si.dat",
+         "1\n1\n11\n18.3\n4\n200000000.0\n300.0\n300.0\n15.0\n10.0\n11000.0\n180000000.0\n",
+         "   Flange Thickness                                    =     15.00000000 mm \n",
+         "   Web Thickness                                       =     10.00000000 mm \n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.example);
+        std::string input = Source(c.example);
+        const size_t a = input.find("SECTIONS\n") + 9, b = input.find("SOIL LAYERS\n");
+        input.replace(a, b - a, c.section);
+        RunDir d;
+        d.run(input);
+        EXPECT_NE(d.report().find(std::string(c.flange) + c.web), std::string::npos) << d.report();
+    }
 }
 
 // The LRFD input starts with the unfactored groups and their distributed loads;
@@ -116,7 +168,7 @@ TEST(InputEcho, LRFDGroupsAndTheirDistributedLoads) {
         "             2\n\n\n"
         "Number of Distributed Loading Points Input for Load Group 2 = 2\n\n"
         "Point           Depth          Distributed Load\n"
-        "                  ft               lb/inch   \n"
+        "                  in               lb/inch   \n"
         "-----     ----------------     ----------------\n"
         "   1                 0.00                10.00\n"
         "   2                10.00                20.00\n";

@@ -5,6 +5,7 @@
 #include "engine/entry.h"
 #include "engine/store.h"
 #include "input/input_file.h"
+#include "input/keyword_sections.h"
 #include "input/readers.h"
 #include "support/captured.h"
 #include "support/run_dir.h"
@@ -58,23 +59,11 @@ std::string With(std::string_view section) { return With(section, Fixture("minim
 
 namespace {
 
-constexpr const char* kKeywords[] = {
-    "TITLE", "OPTIONS", "SECTIONS", "AXIAL THRUST LOADS", "SOIL LAYERS", "TIP SHEAR", "PILE BATTER AND SLOPE",
-    "GROUPEFF", "GROUP EFFECT FACTORS", "LRFD LOADS", "LRFD FACTORS AND CASES", "LOADING", "SOIL MOVEMENTS",
-    "DEPTHS OF PRINTED P-Y CURVES", "END",
-};
-
-bool Is_Keyword(std::string_view line) {
-    for (const char* k : kKeywords)
-        if (line == k) return true;
-    return false;
-}
-
 // The start of the next keyword line of `text` after byte `from`.
 size_t Next_Keyword(const std::string& text, size_t from) {
     for (size_t at = text.find('\n', from); at != std::string::npos; at = text.find('\n', at + 1)) {
         const size_t end = text.find('\n', at + 1);
-        if (Is_Keyword(std::string_view(text).substr(at + 1, end - at - 1))) return at + 1;
+        if (Is_Section_Keyword(std::string_view(text).substr(at + 1, end - at - 1))) return at + 1;
     }
     return text.size();
 }

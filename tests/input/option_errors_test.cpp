@@ -54,7 +54,8 @@ TEST(Options, UnitsLineOtherThanTheThreeKeywordsIsAnUnrecognizedLine) {
     for (const char* units : {"Units si", " Units SI", "units SI", "Units  SI", "Units SI x"}) {
         ReadResult r = Read_Keyword_Text(Replace(Fixture("minimal.dat"), "Units USCS", units));
         const std::string block = "\n\n***** INPUT ERROR *****\n\nThe following line is unrecognized or is out-of-order\n\n" +
-                                  (units + std::string(256 - std::string(units).size(), ' ')) + "\n\n\n";
+                                  (units + std::string(256 - std::string(units).size(), ' ')) + "\n\n\n" +
+                                  "Line 9 of the input file: Units USCS, Units SI or Units GENERAL is expected there.\n";
         EXPECT_EQ(r.state, 199) << units;
         EXPECT_EQ(r.report, block + Stop_Lines(99)) << units;
         EXPECT_EQ(r.msg, kOptionMsg + block) << units;

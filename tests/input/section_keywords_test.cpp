@@ -13,6 +13,21 @@ std::string Unrecognized_Block(std::string_view line) {
            std::string(line) + std::string(256 - line.size(), ' ') + "\n\n\n";
 }
 
+// The lines after that block where a section keyword was expected: the line
+// number, the keywords, and what the line may be left over from.
+std::string Keyword_Expected(int line, std::string_view hint) {
+    return "Line " + std::to_string(line) +
+           " of the input file: a section keyword or END is expected there:\n"
+           "  TITLE, OPTIONS, SECTIONS, AXIAL THRUST LOADS, SOIL LAYERS, TIP SHEAR, PILE BATTER AND SLOPE, GROUPEFF, "
+           "GROUP EFFECT FACTORS, LRFD LOADS, LRFD FACTORS AND CASES, LOADING, SOIL MOVEMENTS, "
+           "DEPTHS OF PRINTED P-Y CURVES, END.\n" +
+           std::string(hint) + "\n";
+}
+constexpr const char* kAfterLoading = "If the line is data of the LOADING section before it, a count there is too small.";
+
+// The number of the last line of a text that ends in a line end.
+int Last_Line(std::string_view text) { return Line_At(text, text.size() - 1); }
+
 constexpr const char* kBaseMsg =
     "Reading title data\n"
     "Reading analysis options\n"
@@ -30,14 +45,18 @@ TEST(Sections, MinimalFixtureReadsAndEndsAtEND) {
 
 TEST(Sections, AnUnknownKeywordOrALeftoverDataLineIsError99) {
     for (const char* line : {"BOGUS", "LOADINGS", "Loading", " END", "END X", ""}) {
-        ReadResult r = Read_Keyword_Text(With(std::string(line) + "\n"));
+        const std::string text = With(std::string(line) + "\n");
+        const std::string after = Keyword_Expected(Last_Line(text) - 1, kAfterLoading);
+        ReadResult r = Read_Keyword_Text(text);
         EXPECT_EQ(r.state, 199) << line;
-        EXPECT_EQ(r.report, Unrecognized_Block(line) + Stop_Lines(99)) << line;
-        EXPECT_EQ(r.msg, kBaseMsg + Unrecognized_Block(line)) << line;
+        EXPECT_EQ(r.report, Unrecognized_Block(line) + after + Stop_Lines(99)) << line;
+        EXPECT_EQ(r.msg, kBaseMsg + Unrecognized_Block(line) + after) << line;
     }
-    ReadResult r = Read_Keyword_Text(Replace(Fixture("minimal.dat"), "\n0\nEND", "\n0\n1 0.0 0.0\nEND"));
+    const std::string text = Replace(Fixture("minimal.dat"), "\n0\nEND", "\n0\n1 0.0 0.0\nEND");
+    ReadResult r = Read_Keyword_Text(text);
     EXPECT_EQ(r.state, 199);
-    EXPECT_EQ(r.report, Unrecognized_Block("1 0.0 0.0") + Stop_Lines(99));
+    EXPECT_EQ(r.report,
+              Unrecognized_Block("1 0.0 0.0") + Keyword_Expected(Last_Line(text) - 1, kAfterLoading) + Stop_Lines(99));
 }
 
 TEST(Sections, AKeywordLongerThan256ColumnsIsComparedOnItsFirst256) {
@@ -172,9 +191,13 @@ TEST(Sections, CountsOfZeroReadNoLinesAndWriteNoProgressLine) {
 
 TEST(Sections, SoilMovementsAndPrintedDepthsAreReadOnlyWhenTheirOptionIsOn) {
     // option off: the keyword is accepted and its data lines are then unrecognized
-    ReadResult r = Read_Keyword_Text(With("SOIL MOVEMENTS\n2\n"));
+    const std::string off = With("SOIL MOVEMENTS\n2\n");
+    ReadResult r = Read_Keyword_Text(off);
     EXPECT_EQ(r.state, 199);
-    EXPECT_EQ(r.report, Unrecognized_Block("2") + Stop_Lines(99));
+    EXPECT_EQ(r.report, Unrecognized_Block("2") +
+                            Keyword_Expected(Last_Line(off) - 1,
+                                             "SOIL MOVEMENTS is read only with UseSoilMovement YES in OPTIONS.") +
+                            Stop_Lines(99));
     EXPECT_EQ(Read_Keyword_Text(With("SOIL MOVEMENTS\nDEPTHS OF PRINTED P-Y CURVES\n")).state, 0);
     EXPECT_EQ(g.pd.i_NumSoilMovePts, 0);
 

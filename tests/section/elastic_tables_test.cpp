@@ -2,13 +2,16 @@
 // sections: the table values, their plot records and report lines.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/store.h"
 #include "output/plot_file.h"
 #include "section/elastic_tables.h"
 #include "support/captured.h"
+#include "support/plot_records.h"
 #include "support/run_dir.h"
 
 namespace tarvex_test {
@@ -501,6 +504,47 @@ TEST(ElasticTableRuns, AUserSectionWithTooFewCurvesStopsBeforeTheLoadCase) {
     EXPECT_EQ(d.run(input), 143);
     EXPECT_NE(d.report().find("**** Input Data Error No. 43 ****"), std::string::npos);
     EXPECT_EQ(d.msg().find("Computing lateral response"), std::string::npos);
+}
+
+// The example's pipe as a user section with one straight curve of bending stiffness ei (lb-in^2) per thrust.
+std::string User_Pipe(const std::vector<double>& ei) {
+    std::string text = "1\n1\n13\n60.0\n24.0\n" + std::to_string(ei.size()) + "\n";
+    for (size_t t = 0; t < ei.size(); ++t)
+        text += std::to_string(375.0 + 75.0 * double(t)) + "\n2\n0.0\n" + std::to_string(ei[t]) + "\n1.0E12\n" +
+                std::to_string(ei[t]) + "\n";
+    return text;
+}
+
+std::string With_Loads(std::string input, const std::string& load_lines, int count) {
+    return input.replace(input.find("LOADING\n"), std::string::npos,
+                         "LOADING\n" + std::to_string(count) + "\n" + load_lines + "0\nEND\n");
+}
+
+TEST(ElasticTableRuns, AnAxialLoadInPoundsPicksTheUserCurveOfItsThrustInKips) {
+    const double pipe_ei = 73931266000.0, stiff_ei = 2.0 * 73931266000.0;
+    const std::string load_375 = "1 1 15000.0 0.0 375000.0 1\n", load_450 = "1 1 15000.0 0.0 450000.0 1\n";
+    const std::string both = "1 1 15000.0 0.0 375000.0 1\n2 1 15000.0 0.0 450000.0 1\n";
+    RunDir two, elastic, stiff;
+    ASSERT_EQ(two.run(With_Loads(Example_With_Section(User_Pipe({pipe_ei, stiff_ei})), both, 2)), 0) << two.report();
+    ASSERT_EQ(elastic.run(With_Loads(Read_File(std::filesystem::path(TARVEX_SOURCE_DIR) / "examples" /
+                                               "soft_clay_free_head_us.dat"),
+                                     load_375, 1)),
+              0);
+    ASSERT_EQ(stiff.run(With_Loads(Example_With_Section(User_Pipe({stiff_ei})), load_450, 1)), 0);
+    const auto heads = [](const std::string& plot) {
+        std::vector<double> y;
+        const auto rec = Nodal_Records(plot);
+        for (size_t i = 0; i < rec.size(); ++i)
+            if (rec[i][0] == 0.0) y.push_back(rec[i][1]);
+        return y;
+    };
+    const std::vector<double> y = heads(two.plot()), y375 = heads(elastic.plot()), y450 = heads(stiff.plot());
+    ASSERT_EQ(y.size(), 2u);
+    ASSERT_EQ(y375.size(), 1u);
+    ASSERT_EQ(y450.size(), 1u);
+    EXPECT_NEAR(y[0], y375[0], 1e-6 * std::fabs(y375[0]));  // 375,000 lb: the 375-kip curve, the pipe's E I
+    EXPECT_NEAR(y[1], y450[0], 1e-6 * std::fabs(y450[0]));  // 450,000 lb: the 450-kip curve, twice as stiff
+    EXPECT_LT(y450[0], 0.8 * y375[0]);
 }
 
 }  // namespace

@@ -198,8 +198,10 @@ TEST(MassiveRock, ReportBlock) {
         Param("Geological Strength Index GSI", "      42.000"), Param("Poisson's Ratio", "       0.400"),
         Param("p-multiplier", "     1.00000"), Param("y-multiplier", "     1.00000"), "",
         "     y, in              p,lbs/in", "----------------    -----------------"};
-    ASSERT_EQ(lines.size(), head.size() + 17);
+    ASSERT_EQ(lines.size(), head.size() + 18);  // the rows and an empty line, as after a weak rock table
     for (size_t j = 0; j < head.size(); ++j) EXPECT_EQ(lines[j], head[j]) << j;
+    EXPECT_EQ(lines.back(), "");
+    EXPECT_NE(lines[lines.size() - 2], "");
     const auto plot = Lines(t.plot);
     ASSERT_EQ(plot.size(), 18u);
     EXPECT_EQ(plot[0], Edit_E(120.0, 15, 7) + "   17" + std::string(60, ' ') +

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/store.h"
 #include "support/run_dir.h"
@@ -72,6 +73,9 @@ const ClosedFormCase kClosedForms[] = {
     {"given deflection, free head: head shear", 4, 0.5, 0.0, 2},
     {"given deflection and zero slope: head shear", 5, 0.5, 0.0, 2},
     {"given deflection and zero slope: head moment", 5, 0.5, 0.0, 1},
+    {"shear and a rotated head: head deflection", 2, 1.0E4, -0.002, 0},
+    {"shear and a rotated head: head moment", 2, 1.0E4, -0.002, 1},
+    {"given deflection and a rotated head: head moment", 5, 0.5, -0.002, 1},
 };
 
 TEST(FdSystem, HetenyiClosedFormsWithinOnePercentAndSecondOrder) {
@@ -116,6 +120,11 @@ TEST(FdSystem, HeadConditionEdgeCases) {
     Set_Head(2, 1.0E4, 0.0);
     Solve_Once();
     EXPECT_NEAR(nd.y(2), nd.y(0), 1e-15);
+
+    Set_Head(2, 1.0E4, -0.002);
+    Solve_Once();
+    Nodal_Response(1);
+    EXPECT_NEAR(g.sol.rd_Slope, -0.002, 1e-12);
 
     Set_Head(3, 1.0E4, 0.0);
     Solve_Once();
@@ -220,6 +229,47 @@ TEST(FdSystem, AxialLoadBeyondBucklingStopsWithRuntimeError44) {
             EXPECT_EQ(lines[4], "Problem:  The pile is unstable under the axial load: the stiffness of the pile");
             EXPECT_NE(msg.text().find("**** Runtime Error No. 44 ****"), std::string::npos);
         }
+    }
+}
+
+// A pile without soil: nothing holds it, so every head condition that leaves its
+// translation or rotation free is singular (runtime error 11), however the
+// rounding leaves the last pivot; beyond the Euler load of the pile held at its
+// head, pi^2 EI / 4 L^2 = 38.6 kips, it buckles first (runtime error 44). A
+// tension holds a pile pinned at its head, as a string; a head held in
+// deflection and slope carries it as a rigid body: y = Y0 + S0 x.
+TEST(FdSystem, APileWithoutSoilIsSingularUnlessItsHeadHoldsIt) {
+    struct { int type; double v1, v2, P; int state; } cases[] = {
+        {1, 1.0E4, 0.0, 0.0, 211},    {1, 1.0E4, 0.0, 2.0E4, 211},   {1, 1.0E4, 1.0E6, 0.0, 211},
+        {1, 1.0E4, 0.0, 5.0E4, 244},  {2, 1.0E4, 0.0, 0.0, 211},     {2, 1.0E4, -0.001, 0.0, 211},
+        {3, 1.0E4, 1.0E9, 0.0, 211},  {4, 0.5, 0.0, 0.0, 211},       {4, 0.5, 1.0E5, -2.0E4, 0},
+    };
+    for (int increments : {40, 100, 500}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(increments) + " increments, head type " + std::to_string(c.type) +
+                         ", P = " + std::to_string(c.P));
+            PileSetup p;
+            p.increments = increments;
+            p.Es = 0.0;
+            Set_Up_Pile(p);
+            Set_Head(c.type, c.v1, c.v2, c.P);
+            Captured report(g_Out.report), msg(g_Out.msg);
+            EXPECT_EQ(Error_State_Of([] { Solve_FD_System(1); }), c.state);
+            if (c.state == 0) continue;
+            const std::string heading = c.state == 211 ? "**** Runtime Error No. 11 ****\n\nProblem:  Solution failed "
+                                                         "due to small pivot value.\n"
+                                                       : "**** Runtime Error No. 44 ****\n";
+            EXPECT_NE(report.text().find(heading), std::string::npos);
+            EXPECT_NE(msg.text().find(heading), std::string::npos);
+        }
+        PileSetup p;
+        p.increments = increments;
+        p.Es = 0.0;
+        Set_Up_Pile(p);
+        Set_Head(5, 0.5, 0.001);
+        Solve_Once();
+        for (int i = 1; i <= g.nodes.i_NumNodes; ++i)
+            EXPECT_NEAR(g.nodes.y(i), 0.5 + 0.001 * g.nodes.xa(i), 1e-9) << increments << " " << i;
     }
 }
 

@@ -1,6 +1,8 @@
 // Nonlinear bending stiffness of the nodes from the moment-curvature tables.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/store.h"
 #include "solver/solver.h"
 #include "solver/solver_fixture.h"
@@ -84,6 +86,53 @@ TEST(NodalStiffness, InterpolatesBetweenTheThrustsThatBracketTheAxialLoad) {
     Update_Nodal_EI(1, 25.0);
     const double e1 = 225.0 / 3.0E-5 * 1000.0, e2 = 450.0 / 3.0E-5 * 1000.0;
     EXPECT_NEAR(g.nodes.EI(10), e2 - (e2 - e1) * 0.75, 1.0);
+}
+
+// A curve of constant bending stiffness ei (kip-in^2) at thrust index t, far beyond any curvature reached.
+void Set_Straight_Curve(int t, double ei) {
+    MomentCurvatureTable& mc = g.mct;
+    mc.b_HasTable(1) = kTrue;
+    mc.NumPts(1, t) = 2;
+    const double curv[2] = {1.0E-7, 1.0E-2};
+    for (int p = 1; p <= 2; ++p) {
+        mc.Curv(1, t, p) = curv[p - 1];
+        mc.Moment(1, t, p) = ei * curv[p - 1];
+        mc.EI(1, t, p) = ei;
+    }
+}
+
+// Head deflection of load case 1 under a head shear and an axial load in pounds.
+double Head_Deflection(double axial_lb) {
+    Set_Head(1, 1.0E4, 0.0, axial_lb);
+    Captured msg(g_Out.msg);
+    EXPECT_EQ(Error_State_Of([] { Solve_Load_Case(1); }), 0);
+    return g.nodes.y(1);
+}
+
+TEST(NodalStiffness, AnAxialLoadInPoundsPicksTheCurveOfItsThrustInKips) {
+    struct { double axial_lb, ei; } cases[] = {
+        {375000.0, 1.0E10},  // the 375-kip curve: 1E7 kip-in^2
+        {412500.0, 1.5E10},  // halfway to the 450-kip curve: halfway in stiffness
+        {450000.0, 2.0E10},  // the 450-kip curve: 2E7 kip-in^2
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.axial_lb);
+        PileSetup p;
+        p.EI = c.ei;
+        Set_Up_Pile(p);
+        const double elastic = Head_Deflection(c.axial_lb);
+
+        Set_Up_Pile(PileSetup{});
+        g.pd.Section(1).i_SectionType = kDrilledShaft;
+        g.pd.i_NumThrusts = 2;
+        g.pd.rd_ThrustList(1) = 375.0;
+        g.pd.rd_ThrustList(2) = 450.0;
+        Set_Straight_Curve(1, 1.0E7);
+        Set_Straight_Curve(2, 2.0E7);
+        const double nonlinear = Head_Deflection(c.axial_lb);
+        EXPECT_NEAR(g.nodes.EI(100), c.ei, 1e-9 * c.ei);
+        EXPECT_NEAR(nonlinear, elastic, 1e-9 * std::fabs(elastic));
+    }
 }
 
 TEST(NodalStiffness, ElasticPlasticSectionYieldsAtItsPlasticMoment) {

@@ -83,8 +83,9 @@ inline BeamOnFoundation Hetenyi(int type, double v1, double v2, double EI, doubl
             r.B = -v2 / b2E;
             r.A = v1 / b3E - r.B;
             break;
-        case 2:  // V0 and zero slope
-            r.A = r.B = v1 / (2.0 * b3E);
+        case 2:  // V0 and S0: A + B = V0 / (2 b^3 EI), B - A = S0 / b
+            r.A = 0.5 * (v1 / b3E - v2 / b);
+            r.B = 0.5 * (v1 / b3E + v2 / b);
             break;
         case 3: {  // V0 and M = Kr S: B = Kr A / (2 b EI + Kr)
             const double f = v2 / (2.0 * b * EI + v2);
@@ -96,8 +97,9 @@ inline BeamOnFoundation Hetenyi(int type, double v1, double v2, double EI, doubl
             r.A = v1;
             r.B = -v2 / b2E;
             break;
-        default:  // Y0 and zero slope
-            r.A = r.B = v1;
+        default:  // Y0 and S0
+            r.A = v1;
+            r.B = v1 + v2 / b;
             break;
     }
     return r;
