@@ -1,5 +1,7 @@
 #include "run_messages.h"
 
+#include <cctype>
+
 namespace tarvex_host {
 
 namespace {
@@ -21,6 +23,14 @@ std::vector<std::string_view> Split_Lines(std::string_view text) {
 
 bool Starts_With(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 bool Contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
+
+// A label of an error block, "Problem:" or "PROBLEM:", "Solution" or "SOLUTION".
+bool Starts_With_Label(std::string_view s, std::string_view label) {
+    if (s.size() < label.size()) return false;
+    for (size_t i = 0; i < label.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(s[i])) != label[i]) return false;
+    return true;
+}
 
 std::string_view Trimmed(std::string_view s) {
     const size_t b = s.find_first_not_of(' ');
@@ -71,7 +81,7 @@ std::vector<std::string> Error_Block(std::string_view text) {
 std::string Error_Problem(const std::vector<std::string>& block) {
     size_t start = 1;
     for (size_t i = 1; i < block.size(); ++i)
-        if (Starts_With(Trimmed(block[i]), "Problem:")) {
+        if (Starts_With_Label(Trimmed(block[i]), "PROBLEM:")) {
             start = i;
             break;
         }
@@ -79,8 +89,8 @@ std::string Error_Problem(const std::vector<std::string>& block) {
     std::string problem;
     for (size_t i = start; i < block.size(); ++i) {
         std::string_view line = Trimmed(block[i]);
-        if (line.empty() || (i > start && Starts_With(line, "Solution"))) break;
-        if (Starts_With(line, "Problem:")) line = Trimmed(line.substr(8));
+        if (line.empty() || (i > start && Starts_With_Label(line, "SOLUTION"))) break;
+        if (Starts_With_Label(line, "PROBLEM:")) line = Trimmed(line.substr(8));
         if (!problem.empty() && !line.empty()) problem.push_back(' ');
         problem.append(line);
     }

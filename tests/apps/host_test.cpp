@@ -140,6 +140,19 @@ TEST(Host, ErrorBlockAndWarningTitlesOnTheTerminal) {
                               "and/or \nincrease the size of the pile if necessary.\n"))
         << stop.out;
 
+    // A block written to the report only follows the runtime messages, once.
+    std::string no_loads = Read_File(kExamples / "lrfd_drilled_shaft_us.dat");
+    no_loads.replace(no_loads.find("LRFD LOADS\n3\n"), 13, "LRFD LOADS\n0\n");
+    Write_File(d.path() / "no_loads.dat", no_loads);
+    const HostRun report_only = Run_Host(d.path(), "run no_loads.dat");
+    EXPECT_EQ(report_only.status, 1);
+    EXPECT_TRUE(Has(report_only.out, "\nThe analysis ended due to input error No. 98.\n\n\n"
+                                     "***** Input Data Error No. 98 *****\n\nNumber of LRFD loads specified is 0\n"
+                                     "This is outside of the valid range to 1 to 100\n\n"
+                                     "The analysis stopped on input error No. 98. (return value 198)\n"))
+        << report_only.out;
+    EXPECT_EQ(report_only.out.find("Input Data Error No. 98"), report_only.out.rfind("Input Data Error No. 98"));
+
     Write_File(d.path() / "lrfd.dat", Read_File(kExamples / "lrfd_drilled_shaft_us.dat"));
     const HostRun warned = Run_Host(d.path(), "run lrfd.dat");
     EXPECT_EQ(warned.status, 0);

@@ -37,6 +37,12 @@ TEST(RunMessages, OneLineProblemOfAnErrorStop) {
         {"\n\n***** INPUT ERROR *****\n\nThe following line is unrecognized or is out-of-order\n\nSOIL LAYERZ\n"
          "**** Warning - POSSIBLE SOLUTION ERROR 550 ****\n\n**** Input Data Error No. 23 (NON-FATAL) ****\n",
          "The following line is unrecognized or is out-of-order"},
+        // Runtime error 25 writes its labels in capitals.
+        {"\n\n**** Runtime Error No. 25 ****\n\nPROBLEM:  The axial thrust load for load case no. 1 exceeds the "
+         "axial structural capacity in tension.\n          Axial thrust load              =      -90000.000 kips\n"
+         "\nSOLUTION: Change the properties of the section.\n",
+         "The axial thrust load for load case no. 1 exceeds the axial structural capacity in tension. "
+         "Axial thrust load              =      -90000.000 kips"},
         {"Reading title data\n\nThe analysis ended normally. \n\n", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(Error_Problem(Error_Block(c.text)), c.problem) << c.text;
