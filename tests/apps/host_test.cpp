@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/host_run.h"
 #include "support/run_dir.h"
@@ -122,44 +123,42 @@ TEST(Host, IterationLinesOnlyWhenVerbose) {
         EXPECT_TRUE(Has(quiet.out, stage)) << stage;
 }
 
-// An error stop shows its block, problem and solution, on the terminal; a run
-// with warnings shows their titles.
+// An error stop shows its block, problem and solution, on the terminal (a
+// block written to the report only after the runtime messages); a run with
+// warnings shows their titles. Each is shown once.
 TEST(Host, ErrorBlockAndWarningTitlesOnTheTerminal) {
-    RunDir d;
-    std::string input = Read_File(kExamples / "soft_clay_free_head_us.dat");
-    input.replace(input.find("MaxDeflection 100.0"), 19, "MaxDeflection 0.01");
-    Write_File(d.path() / "stiff.dat", input);
-    const HostRun stop = Run_Host(d.path(), "run stiff.dat");
-    EXPECT_EQ(stop.status, 1);
-    EXPECT_TRUE(Has(stop.out, "**** Runtime Error No. 9 ****\n\n"
-                              "An error in the analysis was detected by the program.  \n\n"
-                              "Problem:  The computed deflection is larger than the specified excess deflection "
-                              "limit.\n"))
-        << stop.out;
-    EXPECT_TRUE(Has(stop.out, "Solution:\nPlease check input values for pile loading and soil properties for accuracy "
-                              "and/or \nincrease the size of the pile if necessary.\n"))
-        << stop.out;
-
-    // A block written to the report only follows the runtime messages, once.
-    std::string no_loads = Read_File(kExamples / "lrfd_drilled_shaft_us.dat");
-    no_loads.replace(no_loads.find("LRFD LOADS\n3\n"), 13, "LRFD LOADS\n0\n");
-    Write_File(d.path() / "no_loads.dat", no_loads);
-    const HostRun report_only = Run_Host(d.path(), "run no_loads.dat");
-    EXPECT_EQ(report_only.status, 1);
-    EXPECT_TRUE(Has(report_only.out, "\nThe analysis ended due to input error No. 98.\n\n\n"
-                                     "***** Input Data Error No. 98 *****\n\nNumber of LRFD loads specified is 0\n"
-                                     "This is outside of the valid range to 1 to 100\n\n"
-                                     "The analysis stopped on input error No. 98. (return value 198)\n"))
-        << report_only.out;
-    EXPECT_EQ(report_only.out.find("Input Data Error No. 98"), report_only.out.rfind("Input Data Error No. 98"));
-
-    Write_File(d.path() / "lrfd.dat", Read_File(kExamples / "lrfd_drilled_shaft_us.dat"));
-    const HostRun warned = Run_Host(d.path(), "run lrfd.dat");
-    EXPECT_EQ(warned.status, 0);
-    EXPECT_TRUE(Has(warned.out, "\nWarning - Failure for One or More LRFD Load Cases (reported once)\n\n"
-                                "The analysis ended normally with warning -400 (see the report). "
-                                "(return value -400)\n"))
-        << warned.out;
+    struct Case {
+        const char* example;
+        const char* from;  // a line of the example changed for the case
+        const char* to;
+        int status;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"soft_clay_free_head_us.dat", "MaxDeflection 100.0\n", "MaxDeflection 0.01\n", 1,
+         {"**** Runtime Error No. 9 ****\n\nAn error in the analysis was detected by the program.  \n\n"
+          "Problem:  The computed deflection is larger than the specified excess deflection limit.\n",
+          "Solution:\nPlease check input values for pile loading and soil properties for accuracy and/or \n"
+          "increase the size of the pile if necessary.\n"}},
+        {"lrfd_drilled_shaft_us.dat", "LRFD LOADS\n3\n", "LRFD LOADS\n0\n", 1,
+         {"\nThe analysis ended due to input error No. 98.\n\n\n***** Input Data Error No. 98 *****\n\n"
+          "Number of LRFD loads specified is 0\nThis is outside of the valid range to 1 to 100\n\n"
+          "The analysis stopped on input error No. 98. (return value 198)\n"}},
+        {"lrfd_drilled_shaft_us.dat", "", "", 0,
+         {"\nWarning - Failure for One or More LRFD Load Cases (reported once)\n\n"
+          "The analysis ended normally with warning -400 (see the report). (return value -400)\n"}},
+    };
+    for (const Case& c : cases) {
+        RunDir d;
+        std::string input = Read_File(kExamples / c.example);
+        input.replace(input.find(c.from), std::string(c.from).size(), c.to);
+        Write_File(d.path() / "pile.dat", input);
+        const HostRun r = Run_Host(d.path(), "run pile.dat");
+        EXPECT_EQ(r.status, c.status) << r.out;
+        for (const std::string& text : c.shown) {
+            EXPECT_TRUE(Has(r.out, text)) << text << "\n---\n" << r.out;
+            EXPECT_EQ(r.out.find(text), r.out.rfind(text)) << text;
+        }
+    }
 }
 
 // A run whose outputs do not fit on their disk says so, and why, and exits 1.
