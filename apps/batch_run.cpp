@@ -178,6 +178,7 @@ bool Read_Return_Value(const std::string& console, int32_t& rc) {
     return true;
 }
 
+// The last line of a text that is not empty.
 std::string Last_Line(const std::string& text) {
     std::string last;
     for (size_t b = 0; b < text.size();) {
@@ -189,6 +190,7 @@ std::string Last_Line(const std::string& text) {
     return last;
 }
 
+// A signal by its name and its description: "SIGKILL (Killed)".
 std::string Signal_Text(int signo) {
     const char* abbrev = sigabbrev_np(signo);
     const std::string name = abbrev ? std::string("SIG") + abbrev : std::to_string(signo);
