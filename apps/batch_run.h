@@ -19,14 +19,18 @@ struct BatchInput {
 
 // Runs every input, shows progress on a terminal and prints the result table.
 // Exit status: 0 when every run ended normally, 1 when any stopped with an
-// error, 130 when interrupted (the runs not finished leave no output behind).
-int Run_Batch(const std::vector<BatchInput>& inputs, int jobs);
+// error or could not write its outputs, 130 when interrupted (the runs not
+// finished leave no output behind). With keep_failed, the scratch folder of a
+// run whose outputs were not moved into place is kept and named in the table.
+int Run_Batch(const std::vector<BatchInput>& inputs, int jobs, bool keep_failed);
 
 // The child's side of one batch run (`tarvex __run-child SCRATCH OUTDIR INPUT`):
 // calls the engine in SCRATCH, where the parent wrote NAMES.DAT, then moves the
-// outputs into OUTDIR and leaves the return value in SCRATCH/RETURN-VALUE.
+// outputs into OUTDIR, unless they could not be written whole, and ends its
+// standard output with the line kReturnValueTag and the return value.
 int Run_Child(const std::filesystem::path& scratch, const std::filesystem::path& out_dir,
               const std::filesystem::path& input);
+constexpr const char* kReturnValueTag = "tarvex run process: return value ";
 
 // Head deflection and maximum moment of the first load case, with their units,
 // from the "Line 13" record of a plot output file; empty when it has none.

@@ -1,12 +1,14 @@
 // Command-line host:
-//   tarvex run INPUT [--out DIR]                   one analysis, in this process
-//   tarvex run [-j N] [--out DIR] INPUT|FOLDER...  many analyses, one process each
-//   tarvex --version | --help
+//   tarvex run INPUT [--out DIR] [-v]                               one analysis, in this process
+//   tarvex run [-j N] [--out DIR] INPUT|FOLDER... [--keep-failed]   many analyses, one process each
+//   tarvex help [run] | --version | --help
 //
 // A single run writes NAMES.DAT into DIR naming INPUT and the outputs NAME.out
 // (report), NAME.plt (plot output file) and NAME.msg (runtime messages), calls
 // the engine with DIR as the current directory, then prints the runtime
-// messages, the meaning of the return value and the paths of the three files.
+// messages (their iteration lines with -v only), the error block or the warning
+// titles of the report, the meaning of the return value and the paths of the
+// three files.
 #include "host.h"
 
 #include <sched.h>
@@ -25,6 +27,7 @@
 
 #include "batch_run.h"
 #include "run_files.h"
+#include "run_messages.h"
 #include "tarvex/tarvex.h"
 
 #ifndef TARVEX_VERSION
@@ -39,10 +42,22 @@ namespace {
 constexpr int kExitUsage = 2;
 
 const char* kHelp =
-    "Usage: tarvex run INPUT [--out DIR]\n"
-    "       tarvex run [-j N] [--out DIR] INPUT|FOLDER...\n"
+    "Usage: tarvex run INPUT [--out DIR] [-v]\n"
+    "       tarvex run [-j N] [--out DIR] INPUT|FOLDER... [--keep-failed]\n"
+    "       tarvex help [run]\n"
     "       tarvex --version\n"
     "       tarvex --help\n"
+    "\n"
+    "Analyses a single pile or drilled shaft under lateral load by the p-y method.\n"
+    "\n"
+    "Commands:\n"
+    "  run        analyses the piles described by problem input files\n"
+    "  help run   what run writes and prints, its options and exit status\n"
+    "             (the same as tarvex run --help)\n";
+
+const char* kRunHelp =
+    "Usage: tarvex run INPUT [--out DIR] [-v]\n"
+    "       tarvex run [-j N] [--out DIR] INPUT|FOLDER... [--keep-failed]\n"
     "\n"
     "Analyses the pile described by the problem input file INPUT.\n"
     "\n"
@@ -54,23 +69,36 @@ const char* kHelp =
     "where NAME is the file name of INPUT without its extension. The engine runs\n"
     "with DIR as its current directory.\n"
     "\n"
-    "Afterwards the runtime messages are printed, then what the engine's return\n"
+    "Afterwards the runtime messages are printed without their iteration lines\n"
+    "(-v prints them all), then, for an error stop, the error block and, for\n"
+    "warnings, the warning titles of the report; then what the engine's return\n"
     "value means and the paths of the three output files.\n"
     "\n"
     "Given several input files, or folders (whose problem files, *.dat, are taken\n"
     "in name order), every analysis runs in a process of its own, N at a time\n"
     "(-j N, default: the number of cores). Each input's three outputs go where a\n"
     "single run puts them, or with --out DIR into DIR/NAME/; they appear only\n"
-    "when the analysis has ended. Progress is shown on a terminal, and a table of\n"
-    "the return values, head deflections and maximum moments of the first load\n"
-    "case ends the command. Ctrl-C stops the remaining runs.\n"
+    "when the analysis has ended and its files were written whole. Progress is\n"
+    "shown on a terminal, and a table of the return values, head deflections and\n"
+    "maximum moments of the first load case ends the command, with the problem\n"
+    "of every run that stopped on an error. The scratch folder of a run whose\n"
+    "outputs could not be written, or whose process failed, is removed; with\n"
+    "--keep-failed it is kept and the table names it. Ctrl-C stops the\n"
+    "remaining runs.\n"
     "\n"
     "Exit status: 0 for a normal end, with or without warnings; 1 when a run\n"
-    "stopped on an error; 2 for bad usage or run files that cannot be written;\n"
-    "130 when the runs were interrupted.\n";
+    "stopped on an error or its outputs could not be written; 2 for bad usage\n"
+    "or run files that cannot be written; 130 when the runs were interrupted.\n";
 
+// A usage error: its one line and where the help is.
 int Usage(const std::string& why) {
-    std::cerr << "tarvex: " << why << "\n\n" << kHelp;
+    std::cerr << "tarvex: " << why << "; see tarvex --help\n";
+    return kExitUsage;
+}
+
+// Run files that cannot be written: the reason, and the status of bad usage.
+int Run_Files_Failure(const std::string& why) {
+    std::cerr << "tarvex: " << why << "\n";
     return kExitUsage;
 }
 
@@ -81,24 +109,43 @@ int Number_Of_Cores() {
     return n > 0 ? int(n) : 1;
 }
 
+// The runtime messages (without the iteration lines unless verbose); the error
+// block of an error stop where the runtime messages do not show it; the
+// warning titles of a run that ended with warnings.
+void Print_Run_Messages(const fs::path& msg_file, const fs::path& report_file, int32_t rc, bool verbose) {
+    const std::string messages = Read_Text(msg_file);
+    std::cout << (verbose ? messages : Without_Iterations(messages));
+    if (rc > 0) {
+        const std::vector<std::string> block = Error_Block(Read_Text(report_file));
+        if (!block.empty() && messages.find(block[0]) == std::string::npos) {
+            std::cout << "\n";
+            for (const std::string& line : block) std::cout << line << "\n";
+        }
+    } else if (rc < 0) {
+        std::cout << "\n";
+        for (const std::string& title : Warning_Titles(Read_Text(report_file))) std::cout << title << "\n";
+    }
+}
+
 // One analysis in this process, the run files in OUT_DIR (default: the input's folder).
-int Run_Single(fs::path input, fs::path out_dir) {
+int Run_Single(fs::path input, fs::path out_dir, bool verbose) {
     std::error_code ec;
     input = fs::absolute(input, ec).lexically_normal();
     if (out_dir.empty()) out_dir = input.parent_path();
     fs::create_directories(out_dir, ec);
     out_dir = fs::absolute(out_dir, ec).lexically_normal();
-    if (!fs::is_directory(out_dir, ec)) return Usage("cannot use output folder: " + out_dir.string());
+    if (!fs::is_directory(out_dir, ec)) return Run_Files_Failure("cannot use output folder: " + out_dir.string());
 
     const auto files = Output_Names(input);
     const std::string input_entry = Path_For_Names(input, out_dir);
     if (input_entry.size() > kMaxPath || files[0].size() > kMaxPath)
         return Usage("a path is longer than the engine's 256 characters: " + input_entry);
-    if (!Write_Names(out_dir, input_entry, files)) return Usage("cannot write " + (out_dir / "NAMES.DAT").string());
+    if (!Write_Names(out_dir, input_entry, files))
+        return Run_Files_Failure("cannot write " + (out_dir / "NAMES.DAT").string());
 
     const fs::path here = fs::current_path(ec);
     if (chdir(out_dir.c_str()) != 0)
-        return Usage("cannot enter " + out_dir.string() + ": " + std::strerror(errno));
+        return Run_Files_Failure("cannot enter " + out_dir.string() + ": " + std::strerror(errno));
     std::cout.flush();
     const int32_t rc = TGO(kInterfaceVersion);
     std::fflush(stdout);
@@ -106,8 +153,7 @@ int Run_Single(fs::path input, fs::path out_dir) {
         // The run is over; staying in DIR changes nothing for the output below.
     }
 
-    std::ifstream msg(out_dir / files[2], std::ios::binary);
-    if (msg) std::cout << msg.rdbuf();
+    Print_Run_Messages(out_dir / files[2], out_dir / files[0], rc, verbose);
     std::cout << "\n" << Meaning(rc) << " (return value " << rc << ")\n";
     std::cout << "Output report:        " << (out_dir / files[0]).string() << "\n";
     std::cout << "Plot output file:     " << (out_dir / files[1]).string() << "\n";
@@ -137,23 +183,39 @@ std::vector<fs::path> Problem_Files(const fs::path& folder) {
 
 int Host_Main(int argc, char** argv) {
     const std::string command = argc >= 2 ? argv[1] : "";
-    if (command == "--help" || command == "-h") {
+    const std::string topic = argc >= 3 ? argv[2] : "";
+    if (command == "--help" || command == "-h" || (command == "help" && argc == 2)) {
         std::cout << kHelp;
         return kExitNormal;
     }
+    if (command == "help" && argc == 3 && topic == "run") {
+        std::cout << kRunHelp;
+        return kExitNormal;
+    }
+    if (command == "help") return Usage(argc == 3 ? "no help on: " + topic : "expected: help [run]");
     if (command == "--version") {
         std::cout << "tarvex " << TARVEX_VERSION << " (engine interface " << kInterfaceVersion << ")\n";
         return kExitNormal;
     }
     if (command == "__run-child" && argc == 5) return Run_Child(argv[2], argv[3], argv[4]);
-    if (command != "run") return Usage("expected: run INPUT [--out DIR]");
+    if (command.empty()) return Usage("expected a command: run");
+    if (command != "run") return Usage("unknown command: " + command);
 
     std::vector<std::string> names;
     fs::path out_dir;
     int jobs = Number_Of_Cores();
+    bool verbose = false, keep_failed = false;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--out" && i + 1 < argc) {
+        if (a == "--help" || a == "-h") {
+            std::cout << kRunHelp;
+            return kExitNormal;
+        }
+        if (a == "-v" || a == "--verbose") {
+            verbose = true;
+        } else if (a == "--keep-failed") {
+            keep_failed = true;
+        } else if (a == "--out" && i + 1 < argc) {
             out_dir = argv[++i];
         } else if (a == "-j" || a == "--jobs" || (a.rfind("-j", 0) == 0 && a.size() > 2)) {
             const std::string n = (a.size() > 2 && a[1] == 'j') ? a.substr(2) : (i + 1 < argc ? argv[++i] : "");
@@ -172,7 +234,7 @@ int Host_Main(int argc, char** argv) {
     std::error_code ec;
     if (names.size() == 1 && !fs::is_directory(names[0], ec)) {
         if (!fs::is_regular_file(names[0], ec)) return Usage("no such input file: " + names[0]);
-        return Run_Single(names[0], out_dir);
+        return Run_Single(names[0], out_dir, verbose);
     }
 
     // Several analyses: every input's folder for its outputs, checked for clashes.
@@ -197,5 +259,5 @@ int Host_Main(int argc, char** argv) {
         auto [at, fresh] = claimed.emplace(report, in.shown);
         if (!fresh) return Usage("two inputs would write the same outputs: " + at->second + " and " + in.shown);
     }
-    return Run_Batch(inputs, jobs);
+    return Run_Batch(inputs, jobs, keep_failed);
 }

@@ -1,6 +1,7 @@
 #include "run_files.h"
 
 #include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -29,12 +30,19 @@ bool Write_Names(const fs::path& dir, const std::string& input_entry, const std:
     return bool(names);
 }
 
+std::string Read_Text(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 // The sentence for a return value of TGO.
 std::string Meaning(int32_t rc) {
     if (rc == 0) return "The analysis ended normally.";
     if (rc == -300) return "The analysis ended normally with several warnings (see the report).";
     if (rc < 0) return "The analysis ended normally with warning " + std::to_string(rc) + " (see the report).";
     if (rc == 99) return "The engine rejected the interface version.";
+    if (rc == kOutputsNotWritten)
+        return "The analysis stopped on runtime error No. 51: an output file could not be written.";
     if (rc == 999) return "The analysis stopped on the internal error of the soil strength lookup.";
     if (rc > 100 && rc < 200) return "The analysis stopped on input error No. " + std::to_string(rc - 100) + ".";
     if (rc > 200 && rc < 300) return "The analysis stopped on runtime error No. " + std::to_string(rc - 200) + ".";

@@ -11,6 +11,7 @@ namespace tarvex_host {
 
 constexpr size_t kMaxPath = 256;  // characters the engine reads of a NAMES.DAT line
 constexpr int32_t kInterfaceVersion = 6030;  // the interface version the host passes to TGO
+constexpr int32_t kOutputsNotWritten = 251;  // TGO's value when an output file could not be written whole
 
 // Exit status of the command.
 constexpr int kExitNormal = 0;  // every run ended normally, with or without warnings
@@ -26,6 +27,9 @@ std::string Path_For_Names(const std::filesystem::path& input, const std::filesy
 // Writes NAMES.DAT into DIR; false when it cannot be written.
 bool Write_Names(const std::filesystem::path& dir, const std::string& input_entry,
                  const std::array<std::string, 3>& outputs);
+
+// The whole text of a file; empty when it cannot be read.
+std::string Read_Text(const std::filesystem::path& p);
 
 // One sentence saying what the engine's return value means.
 std::string Meaning(int32_t rc);

@@ -60,8 +60,9 @@ extern "C" int32_t TGO(int32_t i_InterfaceVersion) {
     if (i_InterfaceVersion != kInterfaceVersion) return 99;
     Guarded(Run_Call);
     Guarded(End_Of_Run);
+    Guarded(Close_Output_Files);
     int32_t result = Return_Value();
-    Close_Channel(g_Out.report);
+    Close_Channel(g_Out.report);  // after a failure of the end of the run
     Close_Channel(g_Out.plot);
     Close_Channel(g_Out.msg);
     g_Input = InputFile{};

@@ -17,8 +17,13 @@ void Dispatch_Input_Reader();// format tag, reader; input error 25
 // first token of its first line (a token ends at a blank or a comma), in any case.
 enum class InputFormat { Keyword, Previous, Untagged };
 InputFormat Format_Of_First_Line(std::string_view first_line);
-void End_Of_Run();           // final status lines, files closed
+void End_Of_Run();           // final status lines
+void Close_Output_Files();   // the three output files closed; runtime error 51 for one not written whole
 int Return_Value();          // the value TGO returns
+
+// Runtime error 51 when an output file of the run could not be written so far
+// (a full disk, a quota, an I/O error): its block, then the run stops.
+void Stop_On_Output_Failure();
 
 // Writes a message block to the runtime message file, or to the fallback
 // message file before that is open.

@@ -18,6 +18,7 @@ struct RunControl {
     Text<kPathLength> RunMessageFileName;   // runtime message file
     Text<7> FormatTag;                      // first token of line 1 of the input file
     bool b_RunFilesOpen = false;            // the four run files are open
+    int i_OutputFailuresTold = 0;           // bit k set: the failure of output file k was reported (runtime error 51)
 };
 
 }  // namespace tarvex

@@ -1,5 +1,6 @@
 // Run files: NAMES.DAT, the four files of a run, the format tag and the end of the run.
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "engine/entry.h"
@@ -50,6 +51,87 @@ void Status_Line(Channel& ch, std::string_view text) {
     Blank_Lines(ch, 1);
     Put_Line(ch, text);
     Blank_Lines(ch, 1);
+}
+
+// The status line of an error stop; empty for a normal end and for error 999.
+std::string Error_Status_Text(int state) {
+    if (state >= 100 && state <= 199)
+        return "The analysis ended due to input error No. " + Int_Text(state - 100) + ".";
+    if (state >= 200 && state <= 299)
+        return "The analysis ended due to runtime error No. " + Int_Text(state - 200) + ".";
+    return {};
+}
+
+constexpr int kOutputFailureRuntimeError = 51;
+
+// The three output files, in the order of the bits of i_OutputFailuresTold.
+constexpr int kOutputFiles = 3;
+constexpr const char* kOutputKind[kOutputFiles] = {"output report", "plot output file", "runtime message file"};
+
+Channel& Output_Channel(int k) {
+    Channel* channels[kOutputFiles] = {&g_Out.report, &g_Out.plot, &g_Out.msg};
+    return *channels[k];
+}
+
+std::string Output_Path(int k) {
+    if (k == 2 && !g.run.b_RunFilesOpen) return kFallbackMessageFile;
+    const Text<kPathLength>* names[kOutputFiles] = {&g.run.OutputFileName, &g.run.PlotFileName,
+                                                    &g.run.RunMessageFileName};
+    return Path_Of(*names[k]);
+}
+
+// Runtime error 51: output file k could not be written (errno err). Its block
+// goes to standard error, since the file that failed may be the runtime message
+// file, and to the runtime message file and the report where they are still
+// whole. The error state becomes 251 even after another error: whatever
+// stopped the run, its files are cut, and a host must not read them as whole.
+void Output_File_Failed(int k, int err) {
+    if (g.run.i_OutputFailuresTold & (1 << k)) return;
+    g.run.i_OutputFailuresTold |= 1 << k;
+    const std::string heading = Runtime_Error_Heading(kOutputFailureRuntimeError);
+    const std::string problem = std::string("Problem:  The ") + kOutputKind[k] + " " + Output_Path(k) +
+                                " cannot be written: " + std::strerror(err) + ".";
+    const std::string solution =
+        "Solution:  Make room on its disk (or raise the quota), or write the outputs to another folder, "
+        "and run the analysis again.";
+    Error_On_Stderr({"", heading, "", problem, "", solution});
+    for (Channel* ch : {&g_Out.msg, &g_Out.report})
+        if (ch->fd >= 0 && ch->failure == 0) Write_Error_Lines(*ch, heading, {problem, "", solution}, 2);
+    g.err.i_ErrorState = 200 + kOutputFailureRuntimeError;
+}
+
+// Writes what the output files hold and reports every file that failed.
+void Check_Output_Files() {
+    for (int k = 0; k < kOutputFiles; ++k)
+        if (const int err = Flush_Channel(Output_Channel(k))) Output_File_Failed(k, err);
+}
+
+// The end of the output report: the error status line, the warning summary,
+// or the normal end.
+void Write_Report_End() {
+    const int state = g.err.i_ErrorState;
+    const std::string status = Error_Status_Text(state);
+    if (!status.empty()) Status_Line(g_Out.report, status);
+    if (Count_Distinct_Warnings() > 0) Write_Warning_Summary();
+    if (state == 0) Status_Line(g_Out.report, "The analysis ended normally. ");
+}
+
+// The end of the runtime messages: the error status line, the warning lines,
+// or the normal end.
+void Write_Message_End() {
+    const int state = g.err.i_ErrorState;
+    const std::string status = Error_Status_Text(state);
+    if (!status.empty()) {
+        if (!Has_Destination(g_Out.msg)) Open_Channel(g_Out.msg, kFallbackMessageFile);
+        Status_Line(g_Out.msg, status);
+    }
+    if (Count_Distinct_Warnings() > 0) {
+        Blank_Lines(g_Out.msg, 2);
+        Put_Line(g_Out.msg,
+                 "The analysis ended with one or more warning messages. See the output report file for more details.");
+        Blank_Lines(g_Out.msg, 2);
+    }
+    if (state == 0) Status_Line(g_Out.msg, "The analysis ended normally. ");
 }
 
 }  // namespace
@@ -137,29 +219,27 @@ InputFormat Format_Of_First_Line(std::string_view first) {
     return InputFormat::Untagged;
 }
 
+// The report's end is written out before the runtime messages end, so that
+// their status line can still tell a report that could not be written.
 void End_Of_Run() {
+    Check_Output_Files();
+    Write_Report_End();
+    Check_Output_Files();
+    Write_Message_End();
+}
+
+void Close_Output_Files() {
     const int state = g.err.i_ErrorState;
-    std::string status;
-    if (state >= 100 && state <= 199)
-        status = "The analysis ended due to input error No. " + Int_Text(state - 100) + ".";
-    else if (state >= 200 && state <= 299)
-        status = "The analysis ended due to runtime error No. " + Int_Text(state - 200) + ".";
-    if (!status.empty()) {
-        if (!Has_Destination(g_Out.msg)) Open_Channel(g_Out.msg, kFallbackMessageFile);
-        Status_Line(g_Out.msg, status);
-        Status_Line(g_Out.report, status);
-    }
-    if (Count_Distinct_Warnings() > 0) {
-        Blank_Lines(g_Out.msg, 2);
-        Put_Line(g_Out.msg,
-                 "The analysis ended with one or more warning messages. See the output report file for more details.");
-        Blank_Lines(g_Out.msg, 2);
-        Write_Warning_Summary();
-    }
-    if (state == 0) {
-        Status_Line(g_Out.msg, "The analysis ended normally. ");
-        Status_Line(g_Out.report, "The analysis ended normally. ");
-    }
+    for (int k = 0; k < 2; ++k)
+        if (const int err = Close_Channel(Output_Channel(k))) Output_File_Failed(k, err);
+    if (g.err.i_ErrorState != state) Status_Line(g_Out.msg, Error_Status_Text(g.err.i_ErrorState));
+    if (const int err = Close_Channel(g_Out.msg)) Output_File_Failed(2, err);
+}
+
+void Stop_On_Output_Failure() {
+    for (int k = 0; k < kOutputFiles; ++k)
+        if (Output_Channel(k).failure != 0) Output_File_Failed(k, Output_Channel(k).failure);
+    if (g.run.i_OutputFailuresTold != 0) throw EngineStop{};
 }
 
 int Return_Value() {

@@ -13,14 +13,19 @@ namespace {
 // Closed lines held before they are written to an owned file.
 constexpr size_t kPendingLimit = size_t(1) << 17;
 
-// Writes the pending lines to the owned file; an error of the file system drops them.
+// Writes the pending lines to the owned file. The first failure of the file
+// system (a full disk, a quota, an I/O error) stays in the channel, and nothing
+// more reaches that file: later lines after a gap would make a cut file look whole.
 void Write_Pending(Channel& ch) {
     const char* p = ch.pending.data();
-    size_t left = ch.pending.size();
+    size_t left = ch.failure == 0 ? ch.pending.size() : 0;
     while (left > 0) {
         const ssize_t n = ::write(ch.fd, p, left);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n <= 0) {
+            ch.failure = n < 0 ? errno : EIO;
+            break;
+        }
         p += n;
         left -= size_t(n);
         ch.written += n;
@@ -80,8 +85,9 @@ void Attach_Channel(Channel& ch, std::FILE* f) {
 
 bool Has_Destination(const Channel& ch) { return ch.fd >= 0 || ch.f != nullptr; }
 
-void Flush_Channel(Channel& ch) {
+int Flush_Channel(Channel& ch) {
     if (ch.fd >= 0 && !ch.pending.empty()) Write_Pending(ch);
+    return ch.failure;
 }
 
 void Rewind_Channel(Channel& ch) {
@@ -90,20 +96,27 @@ void Rewind_Channel(Channel& ch) {
     if (ch.fd < 0) return;
     ch.pending.clear();
     if (ch.written == 0) return;  // nothing reached the file yet
-    if (ftruncate(ch.fd, 0) != 0) return;
-    ::lseek(ch.fd, 0, SEEK_SET);
+    if (ftruncate(ch.fd, 0) != 0 || ::lseek(ch.fd, 0, SEEK_SET) != 0) {
+        if (ch.failure == 0) ch.failure = errno;
+        return;
+    }
     ch.written = 0;
 }
 
-void Close_Channel(Channel& ch) {
+int Close_Channel(Channel& ch) {
     if (ch.open) End(ch);
+    int failure = 0;
     if (ch.fd >= 0) {
         Write_Pending(ch);
-        ::close(ch.fd);
+        // A file system may report a failed write only when the file is closed
+        // (a quota, a network disk); EINTR leaves the file closed and written.
+        if (::close(ch.fd) != 0 && ch.failure == 0 && errno != EINTR) ch.failure = errno;
+        failure = ch.failure;
     } else if (ch.f) {
         std::fflush(ch.f);
     }
     ch = Channel{};
+    return failure;
 }
 
 }  // namespace tarvex

@@ -16,6 +16,7 @@ struct Channel {
     std::string pending;     // whole lines not yet written to the owned file
     std::string line;        // the open line, not yet written
     bool open = false;       // a line is open
+    int failure = 0;         // errno of the first write, emptying or close of the owned file that failed; 0 if none
 };
 
 void Put(Channel& ch, std::string_view text);        // appends to the open line
@@ -25,9 +26,13 @@ void Blank_Lines(Channel& ch, int n);                 // n empty lines
 bool Open_Channel(Channel& ch, const char* path);     // creates or replaces the file
 void Attach_Channel(Channel& ch, std::FILE* f);       // writes to a stream it does not own
 bool Has_Destination(const Channel& ch);              // a file is open or a stream attached
-void Flush_Channel(Channel& ch);                      // the closed lines reach the file now
+// The closed lines reach the file now; returns the channel's failure (0 when
+// every write so far succeeded).
+int Flush_Channel(Channel& ch);
 void Rewind_Channel(Channel& ch);                     // empties the file and starts again
-void Close_Channel(Channel& ch);                      // ends an open line, closes an owned file
+// Ends an open line and closes an owned file; returns the errno of the first
+// write or close of the file that failed, 0 when the whole file was written.
+int Close_Channel(Channel& ch);
 
 }  // namespace tarvex
 

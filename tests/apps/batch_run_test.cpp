@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "support/host_run.h"
 #include "support/run_dir.h"
+#include "support/small_disk.h"
 
 extern char** environ;
 
@@ -76,6 +78,9 @@ TEST(BatchRun, ABrokenFileStopsAloneAndTheStatusIsOne) {
     HostRun r = Run_Host(d.path() / "jobs", "run -j 2 pile01.dat pile02.dat broken.dat pile03.dat pile04.dat");
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_TRUE(Has(r.out, "\nbroken.dat           125  The analysis stopped on input error No. 25.")) << r.out;
+    EXPECT_TRUE(Has(r.out, "No. 25.  -                -\n    Problem: Length of input file is 0 bytes.  No analysis can "
+                           "be performed.\npile03.dat"))
+        << r.out;
     EXPECT_TRUE(Has(r.out, "\n5 files: 4 ended normally, 1 stopped on an error.\n")) << r.out;
     for (int i = 1; i <= 4; ++i)
         EXPECT_TRUE(Has(Read_File(d.path() / "jobs" / ("pile0" + std::to_string(i) + ".msg")),
@@ -169,6 +174,89 @@ TEST(BatchRun, AnInterruptStopsTheRestAndLeavesOnlyFinishedOutputs) {
     }
     EXPECT_GE(finished, 1);
     EXPECT_LT(finished, kCopies);
+    EXPECT_FALSE(Scratch_Left(d.path()));
+}
+
+// The outputs of a run, all of them whole, or none.
+void Expect_Whole_Or_None(const fs::path& stem, bool& whole) {
+    const bool any = fs::exists(stem.string() + ".out") || fs::exists(stem.string() + ".plt") ||
+                     fs::exists(stem.string() + ".msg");
+    whole = any;
+    if (!any) return;
+    EXPECT_TRUE(Has(Read_File(stem.string() + ".out"), "The analysis ended normally. \n\n")) << stem;
+    EXPECT_TRUE(Has(Read_File(stem.string() + ".plt"), "Line 13:")) << stem;
+    const std::string msg = Read_File(stem.string() + ".msg"), end = "\n\nThe analysis ended normally. \n\n";
+    EXPECT_EQ(msg.substr(msg.size() - std::min(msg.size(), end.size())), end) << stem;
+}
+
+// Three analyses whose outputs do not all fit on their disk: a run that could
+// not write its outputs leaves none of them, and its row says why; with
+// --keep-failed its scratch folder is kept and named.
+TEST(BatchRun, OutputsThatDoNotFitOnTheDiskAreNotMovedIntoPlace) {
+    const char* examples[] = {"fixed_head_two_loads_us", "pipe_clay_over_sand_study_us", "soft_clay_free_head_us"};
+    for (const bool keep : {false, true}) {
+        RunDir d;
+        SmallDisk disk(d.path() / "disk", 96 * 1024);
+        for (const char* name : examples)
+            Write_File(disk.path() / (std::string(name) + ".dat"),
+                       Read_File(fs::path(TARVEX_SOURCE_DIR) / "examples" / (std::string(name) + ".dat")));
+        HostRun r = Run_Host(disk.path(), std::string("run -j 2 .") + (keep ? " --keep-failed" : ""), disk.shell());
+        EXPECT_EQ(r.status, 1) << r.out;
+        int not_written = 0;
+        for (const char* name : examples) {
+            bool whole = false;
+            Expect_Whole_Or_None(disk.path() / name, whole);
+            const size_t row = r.out.find("\n./" + std::string(name) + ".dat ");
+            ASSERT_NE(row, std::string::npos) << r.out;
+            const std::string line = r.out.substr(row + 1, r.out.find('\n', row + 1) - row - 1);
+            EXPECT_EQ(Has(line, "The analysis ended normally."), whole) << line;
+            if (!Has(line, " 251  The analysis stopped on runtime error No. 51: an output file could not be written."))
+                continue;
+            ++not_written;
+            const std::string problem = r.out.substr(row + 1 + line.size() + 1);
+            EXPECT_EQ(problem.rfind("    Problem: The ", 0), 0u) << r.out;
+            EXPECT_TRUE(Has(problem.substr(0, problem.find('\n')), " cannot be written: " + disk.reason() + "."))
+                << r.out;
+            const size_t kept = line.find("Its files are kept in ");
+            EXPECT_EQ(kept != std::string::npos, keep) << line;
+            if (kept != std::string::npos) {
+                const size_t end = line.find(".  ", kept);
+                const fs::path folder = line.substr(kept + 22, end - kept - 22);
+                EXPECT_EQ(folder.parent_path(), disk.path()) << line;
+                EXPECT_TRUE(fs::exists(folder / "NAMES.DAT")) << line;
+            }
+        }
+        EXPECT_GE(not_written, 1) << r.out;
+        EXPECT_FALSE(fs::exists(disk.path() / "NAMES.DAT"));
+        EXPECT_EQ(Scratch_Left(disk.path()), keep && not_written > 0) << r.out;
+    }
+}
+
+// A run process killed by a signal (here the file size limit's) is named with
+// its signal, and leaves no output.
+TEST(BatchRun, ARunProcessKilledByASignalSaysWhich) {
+    RunDir d;
+    Write_Copies(d.path(), 2);
+    HostRun r = Run_Host(d.path(), "run -j 2 pile01.dat pile02.dat", "ulimit -f 16;");
+    EXPECT_EQ(r.status, 1) << r.out;
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_TRUE(Has(r.out, Copy_Name(i) + "             -  The run process ended on signal SIGXFSZ (File size "
+                                               "limit exceeded); no output was written.  -"))
+            << r.out;
+        for (const char* ext : kOutputs) EXPECT_FALSE(fs::exists(d.path() / ("pile0" + std::to_string(i) + ext)));
+    }
+    EXPECT_TRUE(Has(r.out, "\n2 files: 0 ended normally, 2 stopped on an error.\n")) << r.out;
+    EXPECT_FALSE(Scratch_Left(d.path()));
+}
+
+// Each running analysis holds a file of the command (its pipe): where the
+// system allows few, the runs wait for one another instead of failing.
+TEST(BatchRun, FewOpenFilesOnlyDelayTheRuns) {
+    RunDir d;
+    Write_Copies(d.path(), 20);
+    HostRun r = Run_Host(d.path(), "run -j 20 .", "ulimit -n 16;");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(Has(r.out, "\n20 files: 20 ended normally, 0 stopped on an error.\n")) << r.out;
     EXPECT_FALSE(Scratch_Left(d.path()));
 }
 

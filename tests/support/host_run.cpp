@@ -6,8 +6,8 @@
 
 namespace tarvex_test {
 
-HostRun Run_Host(const std::filesystem::path& cwd, const std::string& args) {
-    std::string cmd = "cd '" + cwd.string() + "' && SOURCE_DATE_EPOCH=1700000000 '" + std::string(TARVEX_BIN_DIR) +
+HostRun Run_Host(const std::filesystem::path& cwd, const std::string& args, const std::string& shell) {
+    std::string cmd = "cd '" + cwd.string() + "' && " + shell + " SOURCE_DATE_EPOCH=1700000000 '" + std::string(TARVEX_BIN_DIR) +
                       "/tarvex' " + args + " 2>&1";
     HostRun r{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");

@@ -12,8 +12,9 @@ struct HostRun {
 };
 
 // Runs `tarvex ARGS` in `cwd` (ARGS already quoted for the shell), reports dated
-// with a fixed instant so that runs compare byte for byte.
-HostRun Run_Host(const std::filesystem::path& cwd, const std::string& args);
+// with a fixed instant so that runs compare byte for byte; `shell` is run
+// before it in the same shell (limits, traps).
+HostRun Run_Host(const std::filesystem::path& cwd, const std::string& args, const std::string& shell = "");
 
 bool Has(const std::string& text, const std::string& part);
 
