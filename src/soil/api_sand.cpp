@@ -74,7 +74,7 @@ void Api_Sand_Report(int k, int i, double xp, double xg, const ApiSand& s, doubl
     PY_Report_Angles("Pile Batter");
     PY_Report_Value("Equivalent Depth (see note)", s.x, 3, Unit_Length());
     PY_Report_Value("Diameter", s.b, 3, Unit_Length());
-    PY_Report_Value("Friction Angle phi", s.w.phi * kDegreesPerRadian, 3, "deg.");
+    PY_Report_Value("Friction Angle phi", fn_Degrees(s.w.phi), 3, "deg.");
     PY_Report_Value("Avg. Eff. Unit Wt.", s.gamma, 5, Unit_Unit_Weight());
     PY_Report_Value("A", s.A, 5);
     PY_Report_Value("k", s.k, 3, Label(g.units.UnitWeightLabel));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "input/input_errors.h"
+#include "model/constants.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -18,8 +19,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kQuarterPi = 0.7853981633974483;
 constexpr double kSiltK0 = double(0.4f);
 constexpr double kMatlockJ = 0.5;
 constexpr double kNoStrength = 1.0E-10;
@@ -204,7 +203,7 @@ SiltCurve Silt_Curve(int k, int i) {
     s.eps50 = fn_Eps50(s.xp);
     if (s.eps50 <= 0.0) s.eps50 = Default_Eps50(s.c, s.eps50);
     s.phid = fn_Phi(s.xp);
-    const double phi = s.phid * kPi / 180.0;
+    const double phi = fn_Radians(s.phid);
     Check_Friction(phi);
     s.k = Silt_K(k, s.xp, s.c, s.gamma, s.phid);
     Check_Slope(k, phi, s.c, theta);

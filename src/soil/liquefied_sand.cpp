@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/constants.h"
 #include "output/plot_file.h"
 #include "input/input_errors.h"
 #include "soil/py_model_support.h"
@@ -16,7 +17,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr double kMetresPerInch = double(0.0254f);
 constexpr double kMillimetresPerInch = double(25.4f);
 constexpr double kLbPerInPerKnPerM = 5.710147380828857;
 constexpr double kTenKnPerM3InPci = 0.036839600652456284;   // 10 kN/m3 in lb/in3
@@ -29,7 +29,6 @@ constexpr double kB0 = double(2.8f), kBExponent = double(0.11f);
 constexpr double kC0 = double(2.85f), kCExponent = double(-0.41f);
 constexpr double kLimitDeflectionMm = 150.0;
 constexpr double kLimitResistance = 15.0;                    // kN/m
-constexpr double kMillimetresPerMetre = 1000.0;
 constexpr double kLimitDeflectionM = double(0.15f);
 constexpr double kLimitDeflectionIn = 5.905511856079102;     // 150 mm
 constexpr double kLastPointFactor = double(1.05f);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "input/input_errors.h"
+#include "model/constants.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -18,7 +19,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // Hoek-Brown constants of this model: mi = 6, GSI = 42, no disturbance.
 constexpr double kMi = 6.0;
 constexpr double kGsi = 42.0;

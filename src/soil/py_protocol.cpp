@@ -5,6 +5,7 @@
 
 #include "engine/store.h"
 #include "input/input_errors.h"
+#include "model/constants.h"
 #include "output/fortran_edit.h"
 #include "output/plot_file.h"
 #include "output/report_lines.h"
@@ -16,8 +17,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kQuarterPi = 0.7853981633974483;
 constexpr double kZeroAngle = 1.0E-20;          // slope or deflection taken as zero
 constexpr double kLayerAboveHead = -1.0E-8;     // layer bottom above the pile head
 constexpr int kReportLabelWidth = 55;           // "= " of a parameter line in column 56
@@ -71,7 +70,7 @@ void Check_Clay_Slope() {
     if (std::fabs(beta) < kQuarterPi) return;
     Input_Check_Error(kSteepSlopeError,
                           {"Problem:  The effective slope of the ground surface (ground slope minus pile batter) is " +
-                               Edit_F(beta * 180 / kPi, 10, 3) + " degrees.",
+                               Edit_F(fn_Degrees(beta), 10, 3) + " degrees.",
                            "The p-y criteria for clay can only be used for effective slopes flatter than 45 degrees.",
                            "", "Solution:  Reduce the ground slope angle or the pile batter angle so that the ",
                            "effective slope is less than 45 degrees.", ""});

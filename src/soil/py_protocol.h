@@ -10,11 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "model/constants.h"
+
 namespace tarvex {
 
 constexpr double kHalfSqrt2Single = 0.7071067690849304;  // sqrt(2)/2 in single precision
 constexpr double kHalfSqrt2 = 0.7071067811865476;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 
 // The p-y models run in report mode (curves at requested depths).
 bool PY_Report_Mode();

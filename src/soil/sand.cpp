@@ -196,9 +196,9 @@ void Sand_Report(int k, int i, double xp, double xg, const ReeseSand& s, double 
     PY_Report_Angles("Pile Batter");
     PY_Report_Value("Equivalent Depth (see note)", s.x, 3, Unit_Length());
     PY_Report_Value("Pile Diameter, b", s.b, 3, Unit_Length());
-    PY_Report_Value("Angle of Friction", s.w.phi * kDegreesPerRadian, 3, "degrees");
+    PY_Report_Value("Angle of Friction", fn_Degrees(s.w.phi), 3, "degrees");
     if (us)
-        PY_Report_Value("Avg. Eff. Unit Weight", s.gamma * 1728.0, 5, Label(g.units.ForceLabel) + "/ft**3");
+        PY_Report_Value("Avg. Eff. Unit Weight", s.gamma * kCubicInchesPerCubicFoot, 5, Label(g.units.ForceLabel) + "/ft**3");
     else
         PY_Report_Value("Avg. Eff. Unit Weight", s.gamma, 5, Unit_Unit_Weight());
     PY_Report_Value("kpy", s.k, 3, Label(g.units.UnitWeightLabel));

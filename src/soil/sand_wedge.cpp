@@ -7,6 +7,7 @@
 #include "engine/errors.h"
 #include "engine/store.h"
 #include "input/problem_data.h"
+#include "model/constants.h"
 #include "soil/py_model_support.h"
 #include "soil/py_protocol.h"
 #include "soil/soil_profile.h"
@@ -14,7 +15,6 @@
 namespace tarvex {
 
 namespace {
-constexpr double kPi = 3.141592653589793;
 }  // namespace
 
 SandAngles Sand_Angles(double phi, double theta, double k0) {
@@ -69,7 +69,7 @@ SandNodeInputs Sand_Node_Inputs(int i) {
     in.b = PY_Pile_Width(i);
     in.gamma = fn_GammaAvg(in.xp);
     in.phid = fn_Phi(in.xp);
-    in.phi = in.phid * kPi / 180.0;
+    in.phi = fn_Radians(in.phid);
     in.pmult = fn_pMultiplier(g.nodes.xa(i));
     in.ymult = fn_yMultiplier(g.nodes.xa(i));
     return in;
@@ -93,7 +93,7 @@ void Set_Sand_Top_Properties(const SandAngles& s, double b, double gamma) {
 }
 
 double fn_DefaultK(double phi, double gamma, int iunits) {
-    const double phid = phi * kDegreesPerRadian;
+    const double phid = fn_Degrees(phi);
     if (iunits == kUnitsUS) {
         if (phid > 40.0) return 160.54745483398438;
         return 1.2098290369522147E-07 * std::pow(phid, 5.694468021392822);

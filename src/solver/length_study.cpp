@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/store.h"
+#include "model/constants.h"
 #include "output/channel.h"
 #include "output/fortran_edit.h"
 #include "output/plot_file.h"
@@ -19,7 +20,6 @@ namespace tarvex {
 constexpr int kStudyTrials = 20;
 constexpr float kLengthStep = 0.05f;                  // each trial is 5 % of the input length shorter
 constexpr double kShortestEmbedment = 0.05000000074505806;  // 0.05 in single precision
-constexpr double kInchesPerFoot = 12.0;
 
 namespace {
 

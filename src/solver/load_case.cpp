@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/store.h"
+#include "model/constants.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"
 #include "solver/convergence_report.h"
@@ -12,11 +13,9 @@
 namespace tarvex {
 
 constexpr int kExcessDeflectionRuntimeError = 9;
-constexpr int kNotANumberRuntimeError = 28;
 constexpr int kFirstConvergenceIteration = 6;   // iterations 1 to 5 never converge
 constexpr int kFirstDeflectionTestIteration = 11;
 constexpr int kReportedIterations = 5;          // the last iterations also go to the report
-constexpr double kKipsPerPound = 1.0E-3;
 
 namespace {
 

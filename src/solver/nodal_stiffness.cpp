@@ -5,10 +5,10 @@
 
 #include "engine/store.h"
 #include "solver/solver.h"
+#include "model/constants.h"
 
 namespace tarvex {
 
-constexpr double kKipsPerPound = 1.0E-3;  // US customary tables are in kips and kip-in
 
 namespace {
 

@@ -4,6 +4,9 @@
 
 namespace tarvex {
 
+// A deflection, moment or modulus of the solution that is not a number.
+constexpr int kNotANumberRuntimeError = 28;
+
 // Thrown instead of runtime error 44 while b_TrialSolution is set: the trial
 // pile buckles, which ends the series of trials, not the run.
 struct TrialBuckled {};

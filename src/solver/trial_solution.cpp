@@ -8,7 +8,6 @@
 
 namespace tarvex {
 
-constexpr int kNotANumberRuntimeError = 28;
 
 namespace {
 
