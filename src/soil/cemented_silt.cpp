@@ -8,6 +8,7 @@
 
 #include "input/input_errors.h"
 #include "model/constants.h"
+#include "output/plot_file.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -253,11 +254,11 @@ void Silt_Report(int k, int i, const SiltCurve& s) {
     Report_Blank_Lines(2);  // the multipliers' blank line and the table's
     Report_Line("        y, " + std::string(g.units.LengthLabel.view()) + "             p, " + fpl);
     Report_Line("----------------    -----------------");
-    PY_Plot_Curve_Record(s.xp, 17,
-                         g.pd.IUNITS == kUnitsUS
-                             ? "Line 7:  p-y curve depth in cemented silt (in), no. p-y points on curve no. "
-                             : "Line 7:  p-y curve depth in cemented silt (m), no. p-y points on curve no. ",
-                         i);
+    Plot_PY_Curve_Heading(s.xp, 17,
+                          g.pd.IUNITS == kUnitsUS
+                              ? "Line 7:  p-y curve depth in cemented silt (in), no. p-y points on curve no. "
+                              : "Line 7:  p-y curve depth in cemented silt (m), no. p-y points on curve no. ",
+                          i);
     double y = 0.0;
     for (int j = 1; j <= 17; ++j) {
         if (j <= 13) y = (j - 1) * (s.ym / 12.0);
@@ -265,7 +266,7 @@ void Silt_Report(int k, int i, const SiltCurve& s) {
         else y += kPlateauStep * s.yu;
         const double yout = s.ymult * y, pout = s.pmult * Silt_P(s, y);
         PY_Report_Table_Row(yout, pout);
-        PY_Plot_Point_Record(yout, pout, j, "cemented c-phi");
+        Plot_PY_Curve_Point(yout, pout, j, "cemented c-phi");
     }
 }
 

@@ -131,15 +131,14 @@ void Liq_Sand_Report(int k, int i, const LiqSandCurve& s) {
     }
     Report_Line("        y, " + std::string(g.units.LengthLabel.view()) + "            p, " + fpl);
     Report_Line("----------------    -----------------");
-    PY_Plot_Curve_Record(s.xp, 17, "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ", i);
+    Plot_PY_Curve_Heading(s.xp, 17, "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ", i);
     const double* points = g.pd.IUNITS == kUnitsUS ? kReportPointsUS : kReportPointsSI;
     for (int j = 1; j <= 17; ++j) {
         double y = points[j - 1];
         if (s.limited) y = j <= 15 ? (j - 1) * s.yl / 15.0 : (j == 16 ? s.yl : kLastPointFactor * s.yl);
         const double yout = s.ym * y, pout = s.pm * Liq_Sand_P(s, y);
         PY_Report_Table_Row(yout, pout);
-        Put_Line(g_Out.plot, Plot_Real(yout) + Plot_Real(pout) + std::string(20, ' ') + "Line 8(" + Edit_I(j, 2) +
-                                 "): y, p, for liquefied sand");
+        Plot_PY_Curve_Point_Close(yout, pout, j, "liquefied sand");
     }
     Report_Blank_Lines(1);
 }

@@ -48,7 +48,7 @@ void Depth_Above_Ground() {
                        ""},
                       true, 0);
     if (g.err.i_ErrorState == 0) g.err.i_ErrorState = 100 + kDepthAboveGroundError;
-    Put_Line(g_Out.plot, Plot_Real(depth) + Plot_Int(0) + std::string(60, ' ') + "Line 7:  p-y curve depth, no. p-y points");
+    Plot_PY_Curve_Above_Ground(depth);
 }
 
 // Each layer's model reports its curves at the requested depths it holds.

@@ -7,7 +7,6 @@
 #include "input/input_errors.h"
 #include "model/constants.h"
 #include "output/fortran_edit.h"
-#include "output/plot_file.h"
 #include "output/report_lines.h"
 #include "soil/layering.h"
 #include "soil/py_model_support.h"
@@ -122,16 +121,6 @@ void PY_Report_Table_Row(double y, double p) {
     Write_Blanks(5);
     Write_Real_Field(p, 12);
     End_Line();
-}
-
-void PY_Plot_Curve_Record(double depth, int points, std::string_view label, int curve) {
-    Put_Line(g_Out.plot, Plot_Real(depth) + Plot_Int(points) + std::string(60, ' ') + std::string(label) +
-                             Int_Text(curve));
-}
-
-void PY_Plot_Point_Record(double y, double p, int j, std::string_view model_text, int blanks) {
-    Put_Line(g_Out.plot, Plot_Real(y) + Plot_Real(p) + std::string(size_t(blanks), ' ') + "Line 8(" +
-                             Int_Text(j) + "): y, p, for " + std::string(model_text));
 }
 
 }  // namespace tarvex

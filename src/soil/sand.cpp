@@ -6,6 +6,7 @@
 
 #include "engine/errors.h"
 #include "input/input_errors.h"
+#include "output/plot_file.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -235,7 +236,7 @@ void Sand_Report(int k, int i, double xp, double xg, const ReeseSand& s, double 
     head.resize(25, ' ');
     Report_Line(head + "p, " + fpl);
     Report_Line("----------------    -----------------");
-    PY_Plot_Curve_Record(xp, 17, "Line 7:  p-y curve depth in sand, no. p-y points on curve no. ", i);
+    Plot_PY_Curve_Heading(xp, 17, "Line 7:  p-y curve depth in sand, no. p-y points on curve no. ", i);
 
     double y[18];
     Reese_Sand_Report_Deflections(s, y);
@@ -260,7 +261,7 @@ void Sand_Report(int k, int i, double xp, double xg, const ReeseSand& s, double 
         }
         any_marked = any_marked || marked;
         Sand_Table_Row(ymult * yj, pmult * p, marked);
-        PY_Plot_Point_Record(ymult * yj, pmult * p, j, "sand");
+        Plot_PY_Curve_Point(ymult * yj, pmult * p, j, "sand");
     }
     if (any_marked) {
         Report_Blank_Lines(1);

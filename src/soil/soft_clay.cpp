@@ -8,6 +8,7 @@
 #include "input/input_errors.h"
 #include "model/constants.h"
 #include "output/fortran_edit.h"
+#include "output/plot_file.h"
 #include "output/report_lines.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
@@ -264,7 +265,7 @@ void Report_Soft_Clay_Curve(const SoftClayModel& m, int k, int i, const SoftClay
         PY_Report_Value("Number of cycles of loading", pd.rd_NumCycles, 0, m.cycles_unit);
         PY_Report_Value(m.xr_label, s.Xr, 3, len);
     }
-    PY_Plot_Curve_Record(s.xp, kReportedCurvePoints, m.plot_curve_label, i);
+    Plot_PY_Curve_Heading(s.xp, kReportedCurvePoints, m.plot_curve_label, i);
     PY_Report_Value("Sloping Ground Factor", s.F, 3);
     PY_Report_Value("pu_static", s.pu, 3, Unit_Force_Per_Length());
     if (cycles) PY_Report_Value("pu_cyclic", s.pc, 3, Unit_Force_Per_Length());
@@ -277,7 +278,7 @@ void Report_Soft_Clay_Curve(const SoftClayModel& m, int k, int i, const SoftClay
         const double y = mult[j - 1] * s.y50;
         const double y_out = s.ym * y, p_out = s.pm * Soft_Clay_P(s, y);
         PY_Report_Table_Row(y_out, p_out);
-        PY_Plot_Point_Record(y_out, p_out, j, m.plot_point_text);
+        Plot_PY_Curve_Point(y_out, p_out, j, m.plot_point_text);
         if (j >= 2 && y < kSmallY * s.y50) {
             Report_Blank_Lines(1);
             Report_Line("**** Warning ****");
