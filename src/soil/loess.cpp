@@ -43,7 +43,7 @@ void Loess_Input_Error_70(int k, double n) {
                        "of 1 to 10.",
                        ""},
                       false, 2);
-    Stop_With_Error("INP00070", 170);
+    Stop_With_Error(Input_Error(70));
 }
 
 void Loess_Report(int k, int i, double xp, const LoessCurve& s, double pmult, double ymult) {

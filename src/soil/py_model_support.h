@@ -121,7 +121,7 @@ inline void Check_Soil_Modulus(int i, double es, std::string_view model) {
                            " is not-a-number for node number " + Int_Text(i),
                        "", "This problem is usually due to a required soil property being left equal to zero."},
                       true, 0);
-    Raise_Error(200 + kModulusNotANumber);
+    Stop_Runtime_Error(kModulusNotANumber);
 }
 
 // A block written to the runtime message file only.

@@ -153,7 +153,7 @@ void Sand_Input_Error_8() {
                      "Problem:  Zero was input for the friction angle for a sand when computing ",
                      "          a p-y curve using the Reese et al. criteria.", "",
                      "Solution: Check values of soil strength values and revise the input data.", ""});
-    Stop_With_Error("INP00008", 108);
+    Stop_With_Error(Input_Error(8));
 }
 
 void Sand_Warning_302() {
@@ -183,7 +183,7 @@ void Sand_Modulus_Not_A_Number(int i, bool small_deflection) {
                            Int_Text(i),
                        "", "This problem is usually due to a required soil property being left equal to zero."},
                       false, 0);
-    Raise_Error(200 + n);
+    Stop_Runtime_Error(n);
 }
 
 void Sand_Report(int k, int i, double xp, double xg, const ReeseSand& s, double pmult, double ymult,

@@ -117,7 +117,7 @@ double fn_DefaultK(double phi, double gamma, int iunits) {
                        "for the API sand criteria or enter an appropriate proper value by entering ",
                        "a non-zero for k."},
                       true, 2);
-    Stop_With_Error("RUN00013", 213);
+    Stop_With_Error(Runtime_Error(13));
 }
 
 }  // namespace tarvex

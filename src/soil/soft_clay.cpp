@@ -99,7 +99,7 @@ double Default_Eps50(const SoftClayModel& m, double c) {
     else if (g.pd.IUNITS == kUnitsSI)
         band = kEps50BandSI;
     else
-        Raise_Error(200 + m.no_eps50_error);  // generic units have no default
+        Stop_Runtime_Error(m.no_eps50_error);  // generic units have no default
     int n = 0;
     while (n < 4 && c >= band[n]) ++n;
     return kEps50Default[n];
@@ -140,7 +140,7 @@ void Put_Lines(Channel& ch, std::initializer_list<std::string_view> lines) {
               {limit_branch ? Runtime_Error_Heading(m.limit_nan_error) : std::string(m.nan_heading_curve), "",
                what + m.model_text + " is not-a-number for node number " + Int_Text(i), "",
                "This problem is usually due to a required soil property being left equal to zero."});
-    Raise_Error(200 + (limit_branch ? m.limit_nan_error : m.curve_nan_error));
+    Stop_Runtime_Error(limit_branch ? m.limit_nan_error : m.curve_nan_error);
 }
 
 // Steps common to both modes: the soil values, the equivalent depth and the

@@ -96,7 +96,7 @@ void Stiff_Clay_Zero_Strength(StiffClay model) {
                            "Solution:  Please check the values of soil shear strength and revise",
                            "the input data.", ""},
                           true, 0);
-    Stop_With_Error("INP00013", 113);
+    Stop_With_Error(Input_Error(13));
 }
 
 void Stiff_Clay_Strength_Warnings(StiffClay model, double c) {

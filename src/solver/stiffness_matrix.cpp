@@ -85,7 +85,7 @@ void Set_Trial_Loads(double Vb, double Mb, double Pb) {
                        "          The pile head did not move in stiffness trial " + Int_Text(trial) + ".", "",
                        "Solution: Check the pile-head loads of load case 1 and the pile and soil properties.", ""},
                       true);
-    Raise_Error(200 + kZeroHeadMovementRuntimeError);
+    Stop_Runtime_Error(kZeroHeadMovementRuntimeError);
 }
 
 void Compute_Terms() {
