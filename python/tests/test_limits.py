@@ -1,11 +1,11 @@
 """The package's capacities are the engine's: every constant of the engine's
 list of capacities has its namesake in tarvex.limits, with the same value."""
 import re
-from pathlib import Path
 
+from conftest import ROOT
 from tarvex import limits
 
-LIMITS_H = Path(__file__).resolve().parents[2] / "src" / "input" / "limits.h"
+LIMITS_H = ROOT / "src" / "input" / "limits.h"
 
 
 def _python_name(name: str) -> str:
