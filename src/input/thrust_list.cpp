@@ -5,10 +5,6 @@
 #include "model/constants.h"
 
 namespace tarvex {
-namespace {
-
-
-}  // namespace
 
 void Build_Thrust_List() {
     ProblemData& pd = g.pd;

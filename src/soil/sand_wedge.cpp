@@ -14,9 +14,6 @@
 
 namespace tarvex {
 
-namespace {
-}  // namespace
-
 SandAngles Sand_Angles(double phi, double theta, double k0) {
     SandAngles s;
     s.phi = phi;

@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "engine/store.h"
-#include "solver/solver.h"
 #include "model/constants.h"
+#include "solver/solver.h"
 
 namespace tarvex {
-
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 namespace tarvex {
 
-
 namespace {
 
 // Runtime error 28 of a trial: the solution produced a deflection that is not a number.

@@ -12,7 +12,6 @@
 namespace tarvex_test {
 using namespace tarvex;
 
-
 // A drilled shaft (type 1) of 36 in with the given bar lines.
 std::string Shaft(std::string_view concrete_and_bars) {
     return "1\n1\n1\n50.0\n36.0\n" + std::string(concrete_and_bars);

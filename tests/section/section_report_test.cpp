@@ -23,7 +23,6 @@ using tarvex::Edit_F;
 using tarvex::kPi;
 using tarvex::Real_Field;
 
-
 class ShaftReport : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {

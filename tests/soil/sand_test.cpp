@@ -16,7 +16,6 @@ namespace {
 
 using namespace tarvex;
 
-
 // The criteria, written out here from Reese, Cox and Koop (1974).
 struct RefSand {
     double pst, psd, ps, A, B, pu, pm, ym, yu, m, n, C, yk, kx;
