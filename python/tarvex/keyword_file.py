@@ -13,6 +13,10 @@ from __future__ import annotations
 import math
 
 from . import problem as P
+from .limits import (MAX_BARS, MAX_CONCRETE_CURVE_PTS, MAX_LAYERS, MAX_LOADS, MAX_LRFD_COMBOS,
+                     MAX_LRFD_DIST_PTS, MAX_LRFD_LOADS, MAX_SECTIONS, MAX_SOIL_MOVE_PTS,
+                     MAX_TITLE_LINES, MAX_USER_EI_PTS, MAX_USER_EI_THRUSTS, MAX_USER_PY_PAIRS,
+                     TITLE_LENGTH)
 
 FORMAT_TAG = "TARVEX6"
 KEYWORD_COLUMNS = 256
@@ -183,8 +187,8 @@ def _read_concrete(L: _Lines) -> P.Concrete:
     if L.expect({"Input stress-strain curve for concrete": True,
                  "Use internal stress-strain curve for concrete": False}, "the stress-strain option"):
         n = L.value("i")
-        if not 0 <= n <= 100:
-            L.error(f"{n} points of a concrete curve (0 to 100)")
+        if not 0 <= n <= MAX_CONCRETE_CURVE_PTS:
+            L.error(f"{n} points of a concrete curve (0 to {MAX_CONCRETE_CURVE_PTS})")
         c.stress_strain = []
         for k in range(1, n + 1):
             num, a, b = L.values("irr")
@@ -206,8 +210,8 @@ def _read_rebar(L: _Lines):
     else:
         layout = P.RebarListed(bar_yield=L.value("r"), bar_modulus=L.value("r"))
         n = L.value("i")
-        if not 0 <= n <= 300:
-            L.error(f"{n} bars (0 to 300)")
+        if not 0 <= n <= MAX_BARS:
+            L.error(f"{n} bars (0 to {MAX_BARS})")
         for _ in range(n):
             _, size, d, a, x, y = L.values("iirrrr")
             layout.bars.append(P.Bar(size or 0, d or 0.0, a or 0.0, x or 0.0, y or 0.0))
@@ -221,8 +225,8 @@ def _read_strands(L: _Lines):
         return P.StrandsAuto(*(L.value(k) for k in "iiirrri"))
     s = P.StrandsManual(strand_type=L.value("i"))
     n = L.value("i")
-    if not 0 <= n <= 300:
-        L.error(f"{n} strands (0 to 300)")
+    if not 0 <= n <= MAX_BARS:
+        L.error(f"{n} strands (0 to {MAX_BARS})")
     s.prestress_force, s.prestress_loss = L.value("r"), L.value("r")
     for k in range(1, n + 1):
         num, t, size, x, y = L.values("iiirr")
@@ -283,13 +287,13 @@ def _read_section(L: _Lines, s: int):
         sec.concrete, sec.strands = _read_concrete(L), _read_strands(L)
     elif code == 13:
         n = L.value("i")
-        if not 0 <= n <= 100:
-            L.error(f"{n} thrusts of a user EI section (0 to 100)")
+        if not 0 <= n <= MAX_USER_EI_THRUSTS:
+            L.error(f"{n} thrusts of a user EI section (0 to {MAX_USER_EI_THRUSTS})")
         for _ in range(n):
             curve = P.UserEICurve(thrust=L.value("r"))
             m = L.value("i")
-            if not 0 <= m <= 150:
-                L.error(f"{m} points of a user EI curve (0 to 150)")
+            if not 0 <= m <= MAX_USER_EI_PTS:
+                L.error(f"{m} points of a user EI curve (0 to {MAX_USER_EI_PTS})")
             for _ in range(m):
                 curve.points.append((L.value("r"), L.value("r")))
             sec.curves.append(curve)
@@ -298,8 +302,8 @@ def _read_section(L: _Lines, s: int):
 
 def _read_soil_layers(L: _Lines):
     n = L.value("i")
-    if not 0 <= n <= 40:
-        L.error(f"{n} soil layers (0 to 40)")
+    if not 0 <= n <= MAX_LAYERS:
+        L.error(f"{n} soil layers (0 to {MAX_LAYERS})")
     layers = []
     for _ in range(n):
         code, top, bottom = L.values("irr")
@@ -313,8 +317,8 @@ def _read_soil_layers(L: _Lines):
             for _ in range(2):
                 gamma, m = L.values("ri")
                 m = m or 0
-                if not 0 <= m <= 30:
-                    L.error(f"{m} points of a user p-y curve (0 to 30)")
+                if not 0 <= m <= MAX_USER_PY_PAIRS:
+                    L.error(f"{m} points of a user p-y curve (0 to {MAX_USER_PY_PAIRS})")
                 gammas.append(gamma or 0.0)
                 curves.append([tuple(v or 0.0 for v in L.values("rr")) for _ in range(m)])
             layer.gamma = _pair(*gammas)
@@ -357,15 +361,15 @@ def read_problem(text: str, name: str = "<text>") -> P.Problem:
             L.error(f"the {kw} section is given a second time")
         seen.add(kw)
         if kw == "TITLE":
-            p.title = [L.line()[:256] for _ in range(5)]
+            p.title = [L.line()[:TITLE_LENGTH] for _ in range(MAX_TITLE_LINES)]
             while p.title and p.title[-1] == "":  # the file pads the title to its 5 lines
                 p.title.pop()
         elif kw == "OPTIONS":
             p.options = _read_options(L)
         elif kw == "SECTIONS":
             n = L.value("i")
-            if not 0 <= n <= 20:
-                L.error(f"{n} pile sections (1 to 20)")
+            if not 0 <= n <= MAX_SECTIONS:
+                L.error(f"{n} pile sections (1 to {MAX_SECTIONS})")
             p.sections = [_read_section(L, s) for s in range(1, n + 1)]
         elif kw == "AXIAL THRUST LOADS":
             n = L.value("i")
@@ -384,8 +388,8 @@ def read_problem(text: str, name: str = "<text>") -> P.Problem:
             p.lrfd_combinations = _read_lrfd_combinations(L)
         elif kw == "LOADING":
             n = L.value("i")
-            if not 0 <= n <= 100:
-                L.error(f"{n} load cases (0 to 100)")
+            if not 0 <= n <= MAX_LOADS:
+                L.error(f"{n} load cases (0 to {MAX_LOADS})")
             p.loads = []
             for _ in range(n):
                 _, t, c1, c2, axial, flag = L.values("irrrri")
@@ -401,8 +405,8 @@ def read_problem(text: str, name: str = "<text>") -> P.Problem:
         elif kw == "SOIL MOVEMENTS":
             if p.options is not None and p.options.use_soil_movement:
                 rows, n = _indexed(L, "rr")
-                if not 2 <= n <= 100:
-                    L.error(f"{n} soil movement points (2 to 100)")
+                if not 2 <= n <= MAX_SOIL_MOVE_PTS:
+                    L.error(f"{n} soil movement points (2 to {MAX_SOIL_MOVE_PTS})")
                 p.soil_movements = rows
         elif kw == "DEPTHS OF PRINTED P-Y CURVES":
             if p.options is not None and p.options.print_py_curves:
@@ -413,16 +417,16 @@ def read_problem(text: str, name: str = "<text>") -> P.Problem:
 
 def _read_lrfd_loads(L: _Lines):
     n = L.value("i")
-    if not 1 <= n <= 100:
-        L.error(f"{n} LRFD load groups (1 to 100)")
+    if not 1 <= n <= MAX_LRFD_LOADS:
+        L.error(f"{n} LRFD load groups (1 to {MAX_LRFD_LOADS})")
     groups = []
     for i in range(1, n + 1):
         num, t, v, m, a, nd = L.values("iirrri")
         if num != i:
             L.error(f"expecting LRFD load {i}")
         nd = nd or 0
-        if nd != 0 and not 2 <= nd <= 50:
-            L.error(f"{nd} distributed-load points of an LRFD load (0 or 2 to 50)")
+        if nd != 0 and not 2 <= nd <= MAX_LRFD_DIST_PTS:
+            L.error(f"{nd} distributed-load points of an LRFD load (0 or 2 to {MAX_LRFD_DIST_PTS})")
         g = P.LRFDLoadGroup(load_type=t or 0, shear=v or 0.0, moment=m or 0.0, axial=a or 0.0)
         for k in range(1, nd + 1):
             kk, d, q = L.values("irr")
@@ -435,8 +439,8 @@ def _read_lrfd_loads(L: _Lines):
 
 def _read_lrfd_combinations(L: _Lines):
     n = L.value("i")
-    if not 1 <= n <= 100:
-        L.error(f"{n} LRFD load combinations (1 to 100)")
+    if not 1 <= n <= MAX_LRFD_COMBOS:
+        L.error(f"{n} LRFD load combinations (1 to {MAX_LRFD_COMBOS})")
     combos = []
     for _ in range(n):
         v = [x or 0.0 for x in L.values("r" * 16)]
@@ -586,11 +590,11 @@ def _rows(rows) -> list:
 def write_problem(p: P.Problem) -> str:
     out = [FORMAT_TAG]
     if p.title is not None:
-        title = [str(t) for t in p.title][:5]
+        title = [str(t) for t in p.title][:MAX_TITLE_LINES]
         for t in title:
             if "\n" in t:
                 raise P.ProblemError(f"title line {t!r}: must be one line")
-        out += ["TITLE"] + (title + [""] * 5)[:5]
+        out += ["TITLE"] + (title + [""] * MAX_TITLE_LINES)[:MAX_TITLE_LINES]
     if p.options is not None:
         _write_options(p.options, out)
     if p.sections is not None:

@@ -17,6 +17,12 @@ import math
 from dataclasses import dataclass, field, fields, replace
 from typing import ClassVar, Optional, Union
 
+from .limits import (MAX_BARS, MAX_DIST_LOAD_PTS, MAX_INCREMENTS, MAX_ITERATIONS, MAX_LAYERS,
+                     MAX_LOADS, MAX_LRFD_COMBOS, MAX_LRFD_DIST_PTS, MAX_LRFD_LOADS, MAX_PY_MULT,
+                     MAX_PY_OUT_DEPTHS, MAX_SECTIONS, MAX_SOIL_MOVE_PTS, MAX_TIP_SHEAR_PTS,
+                     MAX_TITLE_LINES, MAX_USER_PY_PAIRS, MIN_INCREMENTS, MIN_ITERATIONS,
+                     NUM_LRFD_LOAD_TYPES, TITLE_LENGTH)
+
 __all__ = [
     "ProblemError", "Options", "Concrete", "RebarCircle", "RebarListed", "Bar", "Rebar",
     "StrandsAuto", "StrandsManual", "Strand", "RectangularConcrete", "DrilledShaft",
@@ -98,10 +104,11 @@ class Options:
     def validate(self):
         if self.units not in UNIT_SYSTEMS:
             _fail("options.units", self.units, f"must be one of {UNIT_SYSTEMS}")
-        if not 30 <= self.max_iterations <= 1000:
-            _fail("options.max_iterations", self.max_iterations, "must lie between 30 and 1000")
-        if not 40 <= self.increments <= 500:
-            _fail("options.increments", self.increments, "must lie between 40 and 500")
+        if not MIN_ITERATIONS <= self.max_iterations <= MAX_ITERATIONS:
+            _fail("options.max_iterations", self.max_iterations,
+                  f"must lie between {MIN_ITERATIONS} and {MAX_ITERATIONS}")
+        if not MIN_INCREMENTS <= self.increments <= MAX_INCREMENTS:
+            _fail("options.increments", self.increments, f"must lie between {MIN_INCREMENTS} and {MAX_INCREMENTS}")
         _check_finite("options.tolerance", self.tolerance)
         _check_finite("options.max_deflection", self.max_deflection)
         _check_nonnegative("options.num_cycles", self.num_cycles)
@@ -651,8 +658,8 @@ class UserPY(SoilLayer):
     def validate(self, where: str):
         super().validate(where)
         for name in ("curve_top", "curve_bottom"):
-            if not 1 <= len(getattr(self, name)) <= 30:
-                _fail(f"{where}.{name}", len(getattr(self, name)), "needs 1 to 30 (y, p) points")
+            if not 1 <= len(getattr(self, name)) <= MAX_USER_PY_PAIRS:
+                _fail(f"{where}.{name}", len(getattr(self, name)), f"needs 1 to {MAX_USER_PY_PAIRS} (y, p) points")
 
 
 @_soil(15, "SoftClyJ", ("gamma", "cohesion", "eps50", "J"), doc="soft clay with a user-defined J.")
@@ -756,7 +763,7 @@ LRFD_LOAD_TYPES = ("DL", "LL", "EQ", "IM", "W", "HW", "Ice", "Hs", "Lr", "Rn", "
 class LRFDLoadGroup:
     """An unfactored LRFD load group: load type 1..13 (`LRFD_LOAD_TYPES`); shear and
     axial in lb / kN, moment in lb-in / kN-m; distributed (depth, load) points with
-    depths in in / m and loads in lb/in / kN/m (none, or 2 to 50)."""
+    depths in in / m and loads in lb/in / kN/m (none, or 2 to 100)."""
 
     load_type: int = 1
     shear: float = 0.0
@@ -771,7 +778,7 @@ class LRFDCombination:
     and the resistance factors for flexure and shear (0 or less: 0.75)."""
 
     name: str = ""
-    factors: list = field(default_factory=lambda: [0.0] * 13)
+    factors: list = field(default_factory=lambda: [0.0] * NUM_LRFD_LOAD_TYPES)
     phi_flexure: float = 0.75
     phi_shear: float = 0.75
 
@@ -867,22 +874,22 @@ class Problem:
             if getattr(self, name) is None:
                 _fail(name, None, "the problem has no such part")
         self.options.validate()
-        if self.title is not None and len(self.title) > 5:
-            _fail("title", len(self.title), "has at most 5 lines")
+        if self.title is not None and len(self.title) > MAX_TITLE_LINES:
+            _fail("title", len(self.title), f"has at most {MAX_TITLE_LINES} lines")
         for name, option in (("soil_movements", "use_soil_movement"), ("py_depths", "print_py_curves")):
             if getattr(self, name) is not None and not getattr(self.options, option):
                 _fail(name, getattr(self, name), f"are read only with options.{option} = True")
         for i, line in enumerate(self.title or []):
             if "\n" in str(line) or "\r" in str(line):
                 _fail(f"title[{i}]", line, "must be one line")
-            if len(str(line)) > 256:
-                _fail(f"title[{i}]", line, "is longer than the 256 characters of a title line")
+            if len(str(line)) > TITLE_LENGTH:
+                _fail(f"title[{i}]", line, f"is longer than the {TITLE_LENGTH} characters of a title line")
             try:
                 str(line).encode("latin-1")
             except UnicodeEncodeError:
                 _fail(f"title[{i}]", line, "the input file holds Latin-1 characters only")
-        if not 1 <= len(self.sections) <= 20:
-            _fail("sections", len(self.sections), "a pile needs 1 to 20 sections")
+        if not 1 <= len(self.sections) <= MAX_SECTIONS:
+            _fail("sections", len(self.sections), f"a pile needs 1 to {MAX_SECTIONS} sections")
         for i, s in enumerate(self.sections):
             if type(s) not in SECTION_TYPES.values():
                 _fail(f"sections[{i}]", s, "is not a pile section record")
@@ -890,42 +897,43 @@ class Problem:
         response = not self.options.compute_ei_only
         if response and not self.soil_layers:
             _fail("soil_layers", self.soil_layers, "a pile-response analysis needs at least one soil layer")
-        if len(self.soil_layers or []) > 40:
-            _fail("soil_layers", len(self.soil_layers), "at most 40 layers")
+        if len(self.soil_layers or []) > MAX_LAYERS:
+            _fail("soil_layers", len(self.soil_layers), f"at most {MAX_LAYERS} layers")
         for i, layer in enumerate(self.soil_layers or []):
             if not isinstance(layer, SoilLayer) or type(layer) is SoilLayer:
                 _fail(f"soil_layers[{i}]", layer, "is not a soil layer record")
             layer.validate(f"soil_layers[{i}]")
         if response and not self.options.use_lrfd and not self.loads:
             _fail("loads", self.loads, "a pile-response analysis needs at least one load case")
-        if len(self.loads or []) > 100:
-            _fail("loads", len(self.loads), "at most 100 load cases")
+        if len(self.loads or []) > MAX_LOADS:
+            _fail("loads", len(self.loads), f"at most {MAX_LOADS} load cases")
         for i, load in enumerate(self.loads or []):
             if not isinstance(load, HeadLoad) or type(load) is HeadLoad:
                 _fail(f"loads[{i}]", load, "is not a pile-head load record")
             for name in load.conditions + ("axial",):
                 _check_finite(f"loads[{i}].{name}", getattr(load, name))
-        if len(self.distributed_load) == 1 or len(self.distributed_load) > 50:
-            _fail("distributed_load", len(self.distributed_load), "needs none or 2 to 50 points")
+        if len(self.distributed_load) == 1 or len(self.distributed_load) > MAX_DIST_LOAD_PTS:
+            _fail("distributed_load", len(self.distributed_load), f"needs none or 2 to {MAX_DIST_LOAD_PTS} points")
         if self.options.use_lrfd:
-            if not self.lrfd_loads or len(self.lrfd_loads) > 100:
-                _fail("lrfd_loads", self.lrfd_loads, "an LRFD analysis needs 1 to 100 load groups")
-            if not self.lrfd_combinations or len(self.lrfd_combinations) > 100:
-                _fail("lrfd_combinations", self.lrfd_combinations, "needs 1 to 100 combinations")
+            if not self.lrfd_loads or len(self.lrfd_loads) > MAX_LRFD_LOADS:
+                _fail("lrfd_loads", self.lrfd_loads, f"an LRFD analysis needs 1 to {MAX_LRFD_LOADS} load groups")
+            if not self.lrfd_combinations or len(self.lrfd_combinations) > MAX_LRFD_COMBOS:
+                _fail("lrfd_combinations", self.lrfd_combinations, f"needs 1 to {MAX_LRFD_COMBOS} combinations")
         for i, g in enumerate(self.lrfd_loads or []):
-            if not 1 <= g.load_type <= 13:
-                _fail(f"lrfd_loads[{i}].load_type", g.load_type, "must be 1 to 13")
-            if len(g.distributed) == 1 or len(g.distributed) > 50:
-                _fail(f"lrfd_loads[{i}].distributed", len(g.distributed), "needs none or 2 to 50 points")
+            if not 1 <= g.load_type <= NUM_LRFD_LOAD_TYPES:
+                _fail(f"lrfd_loads[{i}].load_type", g.load_type, f"must be 1 to {NUM_LRFD_LOAD_TYPES}")
+            if len(g.distributed) == 1 or len(g.distributed) > MAX_LRFD_DIST_PTS:
+                _fail(f"lrfd_loads[{i}].distributed", len(g.distributed),
+                      f"needs none or 2 to {MAX_LRFD_DIST_PTS} points")
         for i, c in enumerate(self.lrfd_combinations or []):
-            if len(c.factors) != 13:
-                _fail(f"lrfd_combinations[{i}].factors", c.factors, "needs 13 load factors")
+            if len(c.factors) != NUM_LRFD_LOAD_TYPES:
+                _fail(f"lrfd_combinations[{i}].factors", c.factors, f"needs {NUM_LRFD_LOAD_TYPES} load factors")
             if sum(c.factors) <= 0:
                 _fail(f"lrfd_combinations[{i}].factors", c.factors, "are all zero")
-        if self.soil_movements is not None and not 2 <= len(self.soil_movements) <= 100:
-            _fail("soil_movements", len(self.soil_movements), "needs 2 to 100 points")
-        for name, cap in (("tip_shear", 50), ("py_multipliers", 80), ("py_depths", 100),
-                          ("axial_thrusts", 100)):
+        if self.soil_movements is not None and not 2 <= len(self.soil_movements) <= MAX_SOIL_MOVE_PTS:
+            _fail("soil_movements", len(self.soil_movements), f"needs 2 to {MAX_SOIL_MOVE_PTS} points")
+        for name, cap in (("tip_shear", MAX_TIP_SHEAR_PTS), ("py_multipliers", MAX_PY_MULT),
+                          ("py_depths", MAX_PY_OUT_DEPTHS), ("axial_thrusts", MAX_LOADS)):
             v = getattr(self, name)
             if v is not None and len(v) > cap:
                 _fail(name, len(v), f"at most {cap} points")

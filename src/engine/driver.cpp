@@ -23,13 +23,6 @@
 namespace tarvex {
 namespace {
 
-
-// Every stage that can fail is followed by this test: a set error state ends
-// the analysis and leaves the end of the run to the entry point.
-void Stop_If_Failed() {
-    if (g.err.i_ErrorState >= 1) throw EngineStop{};
-}
-
 void Message(std::string_view text) { Put_Line(g_Out.msg, text); }
 
 void Write_Section_Stage_Heading() {
@@ -58,7 +51,6 @@ void Run_Section_Stage(bool announce_every_section) {
         Report_Line("Pile Section No. " + Int_Text(s) + ":");
         Report_Blank_Lines(1);
         Analyze_Pile_Section();
-        Stop_If_Failed();
         Message("Completed computing nonlinear bending stiffness of section " + Int_Text(s));
         Message("");
     }
@@ -104,7 +96,6 @@ void Solve_Analysis_Case(int j) {
     // A pile-length study of the case before shortened the pile.
     pd.rd_PileLength = g.drv.rd_InputPileLength;
     Place_Nodes(lrfd);
-    Stop_If_Failed();
     Message("Computing lateral response of pile for load number " + Int_Text(j));
     // The warning tallies are not cleared here: the end-of-run summary lists
     // every warning of the run, those of the input and section stages included.
@@ -114,7 +105,6 @@ void Solve_Analysis_Case(int j) {
     Set_Head_Conditions(j);
 
     Solve_Load_Case(j);
-    Stop_If_Failed();
 
     if (j == 1) {
         pd.i_PrintPYCurves = g.drv.i_SavedPrintPYCurves;
@@ -122,7 +112,6 @@ void Solve_Analysis_Case(int j) {
             Plot_PY_Curve_Count(0);
         } else {
             PY_At_Depths();
-            Stop_If_Failed();
             pd.i_PrintPYCurves = 0;
         }
     }
@@ -132,12 +121,10 @@ void Solve_Analysis_Case(int j) {
     Write_Case_Report(j, g.sol.i_Iteration);
     // A failure that the solver deferred until its case was reported ends the run here.
     Raise_Deferred_Error();
-    Stop_If_Failed();
 
     if (!lrfd && on(pd.b_ComputeYvsL(j))) {
         Message("Computing top deflection vs. pile embedment length for load case " + Int_Text(j) + ".");
         Compute_Deflection_Vs_Length(j);
-        Stop_If_Failed();
     } else {
         Plot_Length_Study_Count(0, j, lrfd);
     }
@@ -157,7 +144,6 @@ void Run_Stiffness_Matrix() {
     Message("Computing pile-head stiffness matrix components.");
     Message("");
     Compute_Stiffness_Matrix();
-    Stop_If_Failed();
     pd.rd_LoadCond1(1) = shear;
     pd.rd_LoadCond2(1) = moment;
     pd.rd_AxialThrust(1) = axial;
@@ -171,7 +157,6 @@ void Run_Pile_Response() {
     if (g.run.FormatTag == "TARVEX6") Convert_Input_Units();
     // Positions only: the factored distributed loads are set up with each combination.
     Place_Nodes(false);
-    Stop_If_Failed();
     if (Uses_Section_Tables(pd.ICOM)) Run_Section_Stage(false);
 
     g.drv.rd_InputPileLength = pd.rd_PileLength;
@@ -183,7 +168,6 @@ void Run_Pile_Response() {
     for (int j = 1; j <= g.drv.i_NumAnalysisCases; ++j) Solve_Analysis_Case(j);
 
     Write_Response_Summary();
-    Stop_If_Failed();
     if (on(pd.b_ComputeKmatrix)) Run_Stiffness_Matrix();
 }
 
@@ -202,7 +186,6 @@ void Run_Analysis() {
     Plot_Run_Options(pd.ICOM, pd.IUNITS, pd.KYL, on(pd.b_ComputeKmatrix));
 
     Echo_And_Check_Input();
-    Stop_If_Failed();
     Convert_Input_Units();
 
     if (pd.ICOM == kMomentCapacityOnly) {

@@ -9,41 +9,60 @@
 
 namespace tarvex {
 
-std::string Error_Code(int state) {
+namespace {
+
+constexpr int kEmptyInputFileError = 25;  // its stop lines repeat its block
+
+}  // namespace
+
+int Error_State(ErrorId id) {
+    switch (id.kind) {
+        case ErrorKind::kInput:
+        case ErrorKind::kNonFatalInput: return 100 + id.number;
+        case ErrorKind::kRuntime: return 200 + id.number;
+        case ErrorKind::kStrengthLookup: break;
+    }
+    return id.number;
+}
+
+std::string Error_Code(ErrorId id) {
+    const bool input = id.kind == ErrorKind::kInput || id.kind == ErrorKind::kNonFatalInput;
     char buf[16];
-    if (state == 999)
-        std::snprintf(buf, sizeof buf, "RUN00999");
-    else if (state >= 100 && state < 200)
-        std::snprintf(buf, sizeof buf, "INP%05d", state - 100);
-    else
-        std::snprintf(buf, sizeof buf, "RUN%05d", state >= 200 ? state - 200 : state);
+    std::snprintf(buf, sizeof buf, "%s%05d", input ? "INP" : "RUN", id.number);
     return buf;
 }
 
-void Stop_With_Error(std::string_view code, int state) {
-    if (state >= 1 && state <= 199) {
+void Stop_With_Error(ErrorId id) {
+    if (id.kind == ErrorKind::kInput) {
         Report_Blank_Lines(2);
-        Report_Line("Tarvex ended prematurely due to input error number " + Fixed(code, 8));
-        if (state == 125) {
+        Report_Line("Tarvex ended prematurely due to input error number " + Error_Code(id));
+        if (id.number == kEmptyInputFileError) {
             Report_Blank_Lines(1);
-            Report_Line("**** Input Data Error No. 25 ****");
+            Report_Line(Input_Error_Heading(kEmptyInputFileError));
             Report_Blank_Lines(1);
             Report_Line("Length of input file is 0 bytes.  No analysis can be performed.");
         }
     }
-    Raise_Error(state);
+    if (g.err.i_ErrorState == 0) g.err.i_ErrorState = Error_State(id);
+    throw EngineStop{};
 }
 
-void Stop_Runtime_Error(int n) { Stop_With_Error(Error_Code(200 + n), 200 + n); }
+void Stop_Runtime_Error(int n) { Stop_With_Error(Runtime_Error(n)); }
 
 void Stop_Runtime_Error(int n, std::initializer_list<std::string_view> body, int blank_before) {
     Write_Error_Block(Runtime_Error_Heading(n), body, true, blank_before);
     Stop_Runtime_Error(n);
 }
 
-void Raise_Error(int state) {
-    if (g.err.i_ErrorState == 0) g.err.i_ErrorState = state;
-    throw EngineStop{};
+void Defer_Error(ErrorId id) {
+    if (g.err.DeferredError.number == 0) g.err.DeferredError = id;
+}
+
+void Raise_Deferred_Error() {
+    const ErrorId id = g.err.DeferredError;
+    if (id.number == 0) return;
+    g.err.DeferredError = ErrorId{};
+    Stop_With_Error(id);
 }
 
 void Record_Warning(int w) {

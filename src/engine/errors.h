@@ -1,9 +1,12 @@
 // Error stop, error state and warning tallies.
 //
-// A routine that finds a fatal condition writes its own numbered block, then
-// calls Stop_With_Error (or Raise_Error where the block is the whole report);
-// both set i_ErrorState and unwind by EngineStop to the entry point, which
-// runs the end of the run. The first error ends the run.
+// An error is named by its identity, a kind and a number, from which its error
+// state and its 8-character code follow. A routine that finds a fatal condition
+// writes its own numbered block, then calls Stop_With_Error, which sets
+// i_ErrorState and unwinds by EngineStop to the entry point, where the end of
+// the run follows. The first error ends the run. An error that must wait until
+// the report of its load case is written is deferred, and raised at the one
+// checkpoint after that report.
 #pragma once
 
 #include <initializer_list>
@@ -19,26 +22,53 @@ struct Channel;
 constexpr int kMaxWarningNumber = 4000;  // tallies cover warnings -1 .. -4000
 constexpr int kMaxWarningTally = 4000;   // a tally stays at this value
 
+// What an error is: it fixes the error state, the code and whether the stop
+// lines are written.
+enum class ErrorKind : int {
+    kInput,          // input error n: state 100 + n, code "INP" n, with the stop lines
+    kNonFatalInput,  // input error 23: state 123, code "INP00023", no stop lines
+    kRuntime,        // runtime error n: state 200 + n, code "RUN" n
+    kStrengthLookup  // the internal error of the soil strength lookup: state 999, code "RUN00999"
+};
+
+// An error's identity.
+struct ErrorId {
+    ErrorKind kind = ErrorKind::kRuntime;
+    int number = 0;  // 0: none
+};
+
+constexpr ErrorId Input_Error(int n) { return {ErrorKind::kInput, n}; }
+constexpr ErrorId Runtime_Error(int n) { return {ErrorKind::kRuntime, n}; }
+constexpr ErrorId kStrengthLookupError{ErrorKind::kStrengthLookup, 999};
+
 struct ErrorRecord {
     int i_ErrorState = 0;                         // 0; 100 + input error; 200 + runtime error; 999
     Arr<int, kMaxWarningNumber> i_WarningTally;   // times warning -k was recorded in this call
     int i_NumWarnings = 0;                        // distinct warnings, counted by the summary
+    ErrorId DeferredError;                        // an error whose block is written, raised after its case report
 };
 
 // Unwinds from the routine that set i_ErrorState to the entry point.
 struct EngineStop {};
 
-// "INP" or "RUN" and the error number in five digits: 125 -> "INP00025".
-std::string Error_Code(int state);
+// The error state of an error: 100 + n, 200 + n or 999.
+int Error_State(ErrorId id);
+// "INP" or "RUN" and the error number in five digits: input error 25 -> "INP00025".
+std::string Error_Code(ErrorId id);
 
-// Writes the stop lines of an input error, sets i_ErrorState and unwinds.
-[[noreturn]] void Stop_With_Error(std::string_view code, int state);
-// Ends the run with runtime error n (code "RUNnnnnn", state 200 + n) after its
-// block was written; or writes its block to both files first.
+// The one stop: writes the stop lines of an input error, sets i_ErrorState
+// (the first error of a call stays) and unwinds.
+[[noreturn]] void Stop_With_Error(ErrorId id);
+// Ends the run with runtime error n after its block was written; or writes its
+// block to both files first.
 [[noreturn]] void Stop_Runtime_Error(int n);
 [[noreturn]] void Stop_Runtime_Error(int n, std::initializer_list<std::string_view> body, int blank_before = 2);
-// Sets i_ErrorState without stop lines (the caller wrote the block) and unwinds.
-[[noreturn]] void Raise_Error(int state);
+
+// Keeps an error, whose block is written, until Raise_Deferred_Error: the run
+// goes on to the report of the load case before it ends.
+void Defer_Error(ErrorId id);
+// The checkpoint of deferred errors: stops with the error kept, if any.
+void Raise_Deferred_Error();
 
 void Record_Warning(int w);
 int Count_Distinct_Warnings();

@@ -8,7 +8,7 @@ namespace tarvex {
 namespace {
 
 void Internal_Error(int n, std::string_view problem) {
-    if (g.err.i_ErrorState == 0) g.err.i_ErrorState = 200 + n;
+    if (g.err.i_ErrorState == 0) g.err.i_ErrorState = Error_State(Runtime_Error(n));
     try {
         Write_Error_Block(Runtime_Error_Heading(n),
                           {problem, "", "The analysis was stopped; no results of this run are valid.",

@@ -146,20 +146,20 @@ void Read_Run_File_Names() {
     if (!Load_Input_File(names, "NAMES.DAT")) {
         Fallback_Message_Block({"", "", Runtime_Error_Heading(2), "",
                                 "Contents of file NAMES.DAT is corrupted."});
-        Stop_With_Error(Error_Code(202), 202);
+        Stop_With_Error(Runtime_Error(2));
     }
     for (int n = 0; n < kNamesLines; ++n) {
         std::string_view line;
         if (!Next_Line(names, line)) {
             Fallback_Message_Block({"", "", Runtime_Error_Heading(3 + n), "", kNamesLineError[n]});
-            Stop_With_Error(Error_Code(203 + n), 203 + n);
+            Stop_With_Error(Runtime_Error(3 + n));
         }
         Run_File_Name(n)->set(line.substr(0, kPathLength));
     }
     for (int n = 0; n < kNamesLines; ++n) {
         if (Run_File_Name(n)->blank()) {
             Error_On_Stderr({Runtime_Error_Heading(17), "", kBlankNameError[n]});
-            Stop_With_Error(Error_Code(217), 217);
+            Stop_With_Error(Runtime_Error(17));
         }
     }
 }
@@ -169,7 +169,7 @@ void Open_Run_Files() {
     if (!Load_Input_File(g_Input, input.c_str())) {
         Error_On_Stderr({Runtime_Error_Heading(7), "",
                          "The input data file cannot be opened: " + input});
-        Raise_Error(207);
+        Stop_With_Error(Runtime_Error(7));
     }
     const Text<kPathLength>* outputs[3] = {&g.run.OutputFileName, &g.run.PlotFileName,
                                            &g.run.RunMessageFileName};
@@ -180,7 +180,7 @@ void Open_Run_Files() {
             if (k == 0) Attach_Channel(g_Out.report, stdout);
             Error_On_Stderr({Runtime_Error_Heading(8), "",
                              "The output file cannot be created: " + path});
-            Raise_Error(208);
+            Stop_With_Error(Runtime_Error(8));
         }
     }
     g.run.b_RunFilesOpen = true;
@@ -190,7 +190,7 @@ void Dispatch_Input_Reader() {
     if (g_Input.text.empty()) {
         Fallback_Message_Block({"", "", Input_Error_Heading(25), "",
                                 "Size of input data file is 0 bytes.  No analysis performed.", ""});
-        Stop_With_Error(Error_Code(125), 125);
+        Stop_With_Error(Input_Error(25));
     }
     std::string_view first;
     Next_Line(g_Input, first);

@@ -14,7 +14,7 @@ void Stop_Stage_Not_Available(std::string_view stage) {
                        "available in this version of the engine:", named, "",
                        "The analysis was stopped; no results of this stage were computed."},
                       true);
-    Raise_Error(200 + kStageRuntimeError);
+    Stop_Runtime_Error(kStageRuntimeError);
 }
 
 }  // namespace tarvex

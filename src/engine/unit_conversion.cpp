@@ -2,13 +2,10 @@
 #include "engine/driver.h"
 
 #include "engine/store.h"
+#include "model/constants.h"
 
 namespace tarvex {
 namespace {
-
-constexpr double kInchesPerFoot = 12.0;
-constexpr double kCubicInchesPerCubicFoot = 1728.0;  // pcf -> pci
-constexpr double kSquareInchesPerSquareFoot = 144.0; // psf -> psi
 
 // Weak rock, vuggy limestone and massive rock hold their compressive strength,
 // already in psi, in the cohesion column.

@@ -13,12 +13,12 @@
 #include "input/legacy_sections.h"
 #include "input/readers.h"
 #include "input/value_reader.h"
+#include "model/constants.h"
 #include "solver/pile_nodes.h"
 
 namespace tarvex {
 namespace {
 
-constexpr double kDegreesToRadians = 3.141592653589793 / 180.0;
 constexpr int kMaxLegacyIncrements = 300;    // the previous format's own limit
 constexpr int kMinLegacyIterations = 40;
 constexpr int kMaxLegacySoilMovePts = 50;
@@ -65,7 +65,7 @@ void Read_Pile(const Legacy& fmt) {
     ProblemData& pd = g.pd;
     double slope = 0;
     Read_Values({pd.i_NumIncrements, pd.i_NumPilePoints, pd.XGround, pd.rd_PileLength, slope});
-    pd.rd_SlopeAngle = slope * kDegreesToRadians;
+    pd.rd_SlopeAngle = fn_Radians(slope);
     pd.rd_EffSlopeAngle = pd.rd_SlopeAngle - pd.rd_BatterAngle;
     const int min_incr = fmt.tagged() ? kMinIncrements : 1;
     const int max_incr = fmt.tagged() ? kMaxLegacyIncrements : kMaxIncrements;

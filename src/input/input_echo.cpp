@@ -7,6 +7,7 @@
 #include "input/echo_blocks.h"
 #include "input/echo_lines.h"
 #include "input/input_checks.h"
+#include "model/constants.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"
 #include "solver/pile_nodes.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kPileResponse = 3;
 constexpr int kUserEIResponse = 5;
-constexpr double kPi = 3.141592653589793;
 constexpr double kResetToleranceUS = 9.999999974752427E-7;     // 1.0E-6 in, single precision
 constexpr double kResetToleranceOther = 2.5400000325248584E-8;  // 2.54E-8 m, single precision
 
@@ -157,7 +157,7 @@ void Echo_Pile_Geometry() {
 // An angle in degrees (3 decimals) and, on the next line, in radians (6 decimals).
 void Echo_Angle(std::string_view label, double radians) {
     Echo_Label(label);
-    Report_Line(Edit_F(radians * 180.0 / kPi, 12, 3) + " degrees");
+    Report_Line(Edit_F(fn_Degrees(radians), 12, 3) + " degrees");
     Echo_Label("");
     Report_Line(Edit_F(radians, 12, 6) + " radians");
 }

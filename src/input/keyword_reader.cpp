@@ -9,13 +9,12 @@
 #include "input/keyword_sections.h"
 #include "input/readers.h"
 #include "input/value_reader.h"
+#include "model/constants.h"
 #include "output/report_lines.h"
 
 namespace tarvex {
 namespace {
 
-constexpr double kDegreesToRadians = 3.141592653589793 / 180.0;
-constexpr double kMillimetresPerMetre = 1000.0;
 constexpr int kMinSoilMovePts = 2;
 constexpr int kEchoedLineColumns = 256;  // columns of an unrecognized line in its error block
 constexpr int kMissingSectionError = 81; // a section the problem needs is missing
@@ -75,8 +74,8 @@ void Read_Batter_And_Slope() {
     double slope = 0, batter = 0;
     Read_Values({slope});
     Read_Values({batter});
-    pd.rd_SlopeAngle = slope * kDegreesToRadians;
-    pd.rd_BatterAngle = batter * kDegreesToRadians;
+    pd.rd_SlopeAngle = fn_Radians(slope);
+    pd.rd_BatterAngle = fn_Radians(batter);
     pd.rd_EffSlopeAngle = pd.rd_SlopeAngle - pd.rd_BatterAngle;
 }
 

@@ -22,11 +22,11 @@
 #include "input/legacy_sections.h"
 #include "input/section_records.h"
 #include "input/value_reader.h"
+#include "model/constants.h"
 
 namespace tarvex {
 namespace {
 
-constexpr double kPoundsPerKip = 1000.0;
 constexpr int kMaxLegacyBars = 100;
 constexpr int kLegacyRectangular = 1;
 constexpr int kLegacyCasedCored = 4;
@@ -34,7 +34,6 @@ constexpr int kLegacySteelPipe = 5;
 constexpr int kLegacyOctagonalSolid = 8;  // T = 8 and 9 take the diameter as their width
 constexpr int kLegacyOctagonalHollow = 9;
 constexpr int kNumLegacyTypes = 15;
-constexpr double kPi = 3.141592653589793;
 
 void Read_Thrust_List() {
     ProblemData& pd = g.pd;

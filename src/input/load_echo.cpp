@@ -6,6 +6,7 @@
 #include "engine/store.h"
 #include "input/echo_blocks.h"
 #include "input/echo_lines.h"
+#include "model/constants.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"
 #include "solver/lrfd_combinations.h"
@@ -14,8 +15,6 @@ namespace tarvex {
 namespace {
 
 constexpr double kMinBatterAngle = 1.0E-6;    // radians; a smaller batter transforms nothing
-constexpr double kDefaultResistanceFactor = 0.75;
-constexpr double kRadiansToDegrees = 180.0 / 3.141592653589793;
 
 // A pile-head condition: its symbol, the value in exponent form (11 characters,
 // 4 decimals), a blank and the unit in 7 characters: 23 characters in all.
@@ -213,7 +212,7 @@ void LRFD_Batter_Transformation() {
     Report_Line("Horizontal and vertical loads are transformed into transverse shear and axial loads");
     Report_Line("using the following:");
     Report_Blank_Lines(1);
-    Report_Line("Pile PileBatter = " + Edit_F(b * kRadiansToDegrees, 7, 3) + " degrees");
+    Report_Line("Pile PileBatter = " + Edit_F(fn_Degrees(b), 7, 3) + " degrees");
     Report_Blank_Lines(1);
     Report_Line("Transformation Matrix and Equations:");
     Report_Blank_Lines(1);

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kNumLoadTypes = 5;           // pile-head boundary conditions
 constexpr int kMinLRFDDistPts = 2;         // a distributed load needs two points
-constexpr double kDefaultResistanceFactor = 0.75;
 constexpr int kLRFDLoadsError = 98;
 constexpr int kLRFDOrderError = 97;
 constexpr int kLRFDDistOrderError = 96;

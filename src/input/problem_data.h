@@ -23,6 +23,9 @@ enum PyModel : int {
 };
 constexpr int kNumPyModels = 17;
 
+// Resistance factor of an LRFD combination whose input factor is 0 or less.
+constexpr double kDefaultResistanceFactor = 0.75;
+
 // Keyword of a model code padded to 10 characters ("Undefined " beyond 17).
 const char* Model_Keyword10(int code);
 // Long name of a model code (34 characters at most, not padded).

@@ -2,13 +2,9 @@
 // moment-curvature curves, ascending, in kips for US customary problems.
 #include "engine/store.h"
 #include "input/keyword_sections.h"
+#include "model/constants.h"
 
 namespace tarvex {
-namespace {
-
-constexpr double kPoundsPerKip = 1000.0;
-
-}  // namespace
 
 void Build_Thrust_List() {
     ProblemData& pd = g.pd;

@@ -1,4 +1,4 @@
-// Plot output file records written by the driver and the pile response report.
+// Plot output file: every record of the file, written whole.
 #include "output/plot_file.h"
 
 #include "input/problem_data.h"
@@ -11,6 +11,13 @@ namespace {
 
 constexpr int kLabelColumn = 81;         // most records
 constexpr int kNodalLabelColumn = 92;    // "Line 10"
+constexpr int kCountBlanks = 75;         // after the one integer of "Line 2", "Line 3", "Line 6" and "Line 11"
+constexpr int kPYHeadingBlanks = 60;     // "Line 7"
+constexpr int kPYPointBlanks = 50;       // "Line 8"
+constexpr int kPYPointCloseBlanks = 20;  // "Line 8" of liquefied sand and user-input curves
+constexpr int kLengthStudyBlanks = 20;   // "Line 12"
+
+std::string Blanks(int n) { return std::string(size_t(n), ' '); }
 
 }  // namespace
 
@@ -19,19 +26,19 @@ std::string Plot_Real(double x) { return Edit_E(x, kPlotRealWidth, 7); }
 
 void Plot_Run_Options(int icom, int iunits, int kyl, bool kmatrix) {
     Put_Line(g_Out.plot, Plot_Int(icom) + Plot_Int(iunits) + Plot_Int(kyl) + Plot_Int(kmatrix ? 1 : 0) +
-                             std::string(60, ' ') + "Line 1 : ICOM, IUNITS, KYL, ib_ComputeKmatrix_1T0F");
+                             Blanks(60) + "Line 1 : ICOM, IUNITS, KYL, ib_ComputeKmatrix_1T0F");
 }
 
 void Plot_Section_Count(int num_sections) {
-    Put_Line(g_Out.plot, Plot_Int(num_sections) + std::string(75, ' ') + "Line 2 : Total number of sections");
+    Put_Line(g_Out.plot, Plot_Int(num_sections) + Blanks(kCountBlanks) + "Line 2 : Total number of sections");
 }
 
 void Plot_Thrust_Count(int num_thrusts, std::string_view label) {
-    Put_Line(g_Out.plot, Plot_Int(num_thrusts) + std::string(75, ' ') + std::string(label));
+    Put_Line(g_Out.plot, Plot_Int(num_thrusts) + Blanks(kCountBlanks) + std::string(label));
 }
 
 void Plot_Curve_Heading(int num_points, double thrust, double capacity, std::string_view label) {
-    const std::string numbers = Plot_Int(num_points) + std::string(10, ' ') + Plot_Real(thrust) + Plot_Real(capacity);
+    const std::string numbers = Plot_Int(num_points) + Blanks(10) + Plot_Real(thrust) + Plot_Real(capacity);
     Put_Line(g_Out.plot, Tab_To(numbers, kLabelColumn) + std::string(label));
 }
 
@@ -56,11 +63,37 @@ void Plot_Curve_Point(double moment, double ei, double curvature, int s, int t, 
 }
 
 void Plot_PY_Curve_Count(int num_curves) {
-    Put_Line(g_Out.plot, Plot_Int(num_curves) + std::string(75, ' ') + "Line 6 : number of output p-y curves");
+    Put_Line(g_Out.plot, Plot_Int(num_curves) + Blanks(kCountBlanks) + "Line 6 : number of output p-y curves");
+}
+
+void Plot_PY_Curve_Heading(double depth, int num_points, std::string_view label, int curve) {
+    Put_Line(g_Out.plot, Plot_Real(depth) + Plot_Int(num_points) + Blanks(kPYHeadingBlanks) + std::string(label) +
+                             Int_Text(curve));
+}
+
+void Plot_PY_Curve_Above_Ground(double depth) {
+    Put_Line(g_Out.plot, Plot_Real(depth) + Plot_Int(0) + Blanks(kPYHeadingBlanks) +
+                             "Line 7:  p-y curve depth, no. p-y points");
+}
+
+void Plot_PY_Curve_Point(double y, double p, int j, std::string_view model_text) {
+    Put_Line(g_Out.plot, Plot_Real(y) + Plot_Real(p) + Blanks(kPYPointBlanks) + "Line 8(" + Int_Text(j) +
+                             "): y, p, for " + std::string(model_text));
+}
+
+void Plot_PY_Curve_Point_Close(double y, double p, int j, std::string_view model_text) {
+    Put_Line(g_Out.plot, Plot_Real(y) + Plot_Real(p) + Blanks(kPYPointCloseBlanks) + "Line 8(" + Edit_I(j, 2) +
+                             "): y, p, for " + std::string(model_text));
+}
+
+void Plot_Massive_Rock_Point(double y, double p, int j, int iunits) {
+    Put_Line(g_Out.plot, Plot_Real(y) + Plot_Real(p) + Blanks(kPYPointBlanks) + "Line 8(" + Int_Text(j) +
+                             (iunits == kUnitsUS ? "): y (in), p (lb/in), for Massive Rock"
+                                                 : "): y (m), p (kN/m), for Massive Rock"));
 }
 
 void Plot_Response_Counts(int num_loads, int num_nodes, int iunits) {
-    Put_Line(g_Out.plot, Plot_Int(num_loads) + Plot_Int(num_nodes) + Plot_Int(iunits) + std::string(65, ' ') +
+    Put_Line(g_Out.plot, Plot_Int(num_loads) + Plot_Int(num_nodes) + Plot_Int(iunits) + Blanks(65) +
                              "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
 }
 
@@ -71,10 +104,22 @@ void Plot_Nodal_Response(int i, double xa, double y, double m, double v, double 
 }
 
 void Plot_Length_Study_Count(int num_points, int j, bool lrfd) {
-    Put_Line(g_Out.plot, Plot_Int(num_points) + std::string(75, ' ') +
+    Put_Line(g_Out.plot, Plot_Int(num_points) + Blanks(kCountBlanks) +
                              (lrfd ? "Line 11: Num. points on Ytop vs. Length curve for LRFD load case "
                                    : "Line 11: Num. points on Ytop vs. Length curve for load case ") +
                              Int_Text(j));
+}
+
+void Plot_Length_Study_Points(int num_points, int j) {
+    Put_Line(g_Out.plot, Plot_Int(num_points) + Blanks(kCountBlanks) +
+                             "Line 11: Num. points on Ytop vs. pile length curve for load case " + Int_Text(j));
+}
+
+void Plot_Length_Study_Point(double length, double top_y, double max_m, double max_v, int iunits) {
+    Put_Line(g_Out.plot, Plot_Real(length) + Plot_Real(top_y) + Plot_Real(max_m) + Plot_Real(max_v) +
+                             Blanks(kLengthStudyBlanks) +
+                             (iunits == kUnitsUS ? "Line 12: pile length (in), Ytop (in), Mmax (in-lb), Vmax (lbs)"
+                                                 : "Line 12: pile length (m), Ytop (m), Mmax (kN-m), Vmax (kN)"));
 }
 
 void Plot_Case_Summary(double top_v, double top_y, double max_m, double max_v, double top_slope, int iunits) {
@@ -83,6 +128,13 @@ void Plot_Case_Summary(double top_v, double top_y, double max_m, double max_v, d
                              (iunits == kUnitsUS
                                   ? "Line 13: TopV(lbs), TopY(in), Mmax(in-lbs), Vmax(lbs), Rotation(rad)"
                                   : "Line 13: TopV(kN) TopY(m), Mmax(kN-m), Vmax(kN), Rotation(rad)"));
+}
+
+void Plot_Stiffness_Terms(double v, double m, double k22, double k23, double k32, double k33, double top_y,
+                          double top_slope) {
+    std::string numbers;
+    for (double x : {v, m, k22, k23, k32, k33, top_y, top_slope}) numbers += Plot_Real(x);
+    Put_Line(g_Out.plot, numbers + "  Line 14: V, M, K22, K23, K32, K33, ytop, theta");
 }
 
 }  // namespace tarvex

@@ -7,13 +7,13 @@
 
 #include "engine/store.h"
 #include "input/input_errors.h"
+#include "model/constants.h"
 #include "output/plot_file.h"
 #include "output/report_lines.h"
 
 namespace tarvex {
 namespace {
 
-constexpr double kPoundsPerKip = 1000.0;        // US tables hold kip-in and kip-in^2
 constexpr double kTinyMoment = 9.9999e-99;      // smaller moments are stored as 0
 constexpr double kElasticCurvatureStep = 10.0;  // curvature step of the elastic table
 constexpr int kElasticPoints = 100;             // elastic-plastic table: points below the plastic moment

@@ -12,8 +12,6 @@ constexpr double kKPaPerKsi = 6894.757;           // SI stresses are converted t
 constexpr double kEcPerRootFc = 57.0;             // ACI 318: Ec = 57000 sqrt(f'c) psi, here in ksi
 constexpr double kRuptureBars = 0.0075;           // ACI 318: fr = 7.5 sqrt(f'c) psi
 constexpr double kRupturePrestressed = 0.004;     // fr = 4 sqrt(f'c) psi for prestressed concrete
-constexpr double kPeakStrainFactor = 1.7;         // eps0 = 1.7 f'c / Ec (Hognestad parabola)
-constexpr double kCrushingStrain = 0.0038;        // end of the descending branch
 constexpr double kCrushedStress = 0.001;          // stress of crushed concrete (not zero)
 constexpr double kDescendingDrop = 0.15;          // f'c falls to 0.85 f'c at the crushing strain
 constexpr double kSteelThresholdShare = 0.6;      // b_SteelAbove60

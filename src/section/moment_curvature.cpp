@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/store.h"
+#include "model/constants.h"
 #include "output/report_lines.h"
 #include "section/curve_report.h"
 #include "section/section_analysis.h"
@@ -15,14 +16,12 @@ namespace {
 
 constexpr double kBaseCurvatureUS = 1.25E-6;                 // rad/in for a section up to 24 in
 constexpr double kBaseCurvatureSI = 4.921259901994065E-5;    // rad/m, the same increment
-constexpr double kMetresPerInch = 0.02539999969303608;
 constexpr double kReferenceDiameterInches = 24.0;
 constexpr double kSearchStepUS = 1.0E-7, kSearchToleranceUS = 1.0E-6;   // in
 constexpr double kSearchStepSI = 2.54E-9, kSearchToleranceSI = 2.54E-8; // m
 constexpr double kFallbackStep = 1.0E-8;
 constexpr int kMaxSearchIterations = 1000;
 constexpr double kCapacityStrain = 0.003;        // ACI 318 limiting compressive strain
-constexpr double kCrushingStrain = 0.0038;       // end of a concrete curve
 constexpr double kTensionControlledStrain = -0.005;
 constexpr double kShallowTensionZone = 0.1;      // prestressed: curve ends when c < 0.1 D
 constexpr double kPipeYieldStrainFactor = 1.7;   // increment: 1.7 Fy / E over 80 steps

@@ -4,11 +4,13 @@
 
 #include <string_view>
 
+#include "model/constants.h"
 #include "section/section_state.h"
 
 namespace tarvex {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPeakStrainFactor = 1.7;  // eps0 = 1.7 f'c / Ec (Hognestad parabola)
+constexpr double kCrushingStrain = 0.0038;  // end of the descending branch of a concrete curve
 
 // Slicing (section geometry).
 void Initialize_EI_Vars();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/store.h"
+#include "model/constants.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"
 #include "section/section_analysis.h"
@@ -24,9 +25,7 @@ constexpr double kKsiRootSI = 0.14503774046897888;         // psi per kPa
 constexpr double kKPaPerKsi = 6894.75732421875;
 constexpr double kEcSI = 393001.16443634033;               // 57000 sqrt(f'c psi), in kPa
 constexpr double kEcUS = 57.0;
-constexpr double kPeakStrainFactor = 1.7;
 constexpr double kZeroCoordinate = 9.999899702961557E-06;  // bar table: printed as 0.00000
-constexpr double kInchesPerFoot = 12.0;
 constexpr std::string_view kPipeStiffnessUS = " kip-in2";  // E in ksi times I in in^4
 
 bool US() { return US_Section_Units(); }

@@ -5,6 +5,7 @@
 
 #include "engine/errors.h"
 #include "input/input_errors.h"
+#include "output/plot_file.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -74,7 +75,7 @@ void Api_Sand_Report(int k, int i, double xp, double xg, const ApiSand& s, doubl
     PY_Report_Angles("Pile Batter");
     PY_Report_Value("Equivalent Depth (see note)", s.x, 3, Unit_Length());
     PY_Report_Value("Diameter", s.b, 3, Unit_Length());
-    PY_Report_Value("Friction Angle phi", s.w.phi * kDegreesPerRadian, 3, "deg.");
+    PY_Report_Value("Friction Angle phi", fn_Degrees(s.w.phi), 3, "deg.");
     PY_Report_Value("Avg. Eff. Unit Wt.", s.gamma, 5, Unit_Unit_Weight());
     PY_Report_Value("A", s.A, 5);
     PY_Report_Value("k", s.k, 3, Label(g.units.UnitWeightLabel));
@@ -90,7 +91,7 @@ void Api_Sand_Report(int k, int i, double xp, double xg, const ApiSand& s, doubl
     PY_Report_Depth_Note();
     Report_Line("        y, " + std::string(g.units.LengthLabel.view()) + "             p," + fpl);
     Report_Line("----------------    -----------------");
-    PY_Plot_Curve_Record(xp, 17, "Line 7:  p-y curve depth in API sand, no. p-y points on curve no. ", i);
+    Plot_PY_Curve_Heading(xp, 17, "Line 7:  p-y curve depth in API sand, no. p-y points on curve no. ", i);
     const double kx = s.x * s.k;
     const double step = kx == 0.0 ? (g.pd.IUNITS == kUnitsUS ? double(0.05f) : double(0.00127f))
                                   : kReportStep * s.A * s.ps / kx;
@@ -98,7 +99,7 @@ void Api_Sand_Report(int k, int i, double xp, double xg, const ApiSand& s, doubl
         const double y = (j - 1) * step;
         const double yout = ymult * y, pout = pmult * Api_Sand_Curve(s, y);
         Report_Line(Edit_F(yout, 15, 4) + Edit_F(pout, 17, 3));
-        PY_Plot_Point_Record(yout, pout, j, "API sand");
+        Plot_PY_Curve_Point(yout, pout, j, "API sand");
     }
     if (default_k) {
         Report_Blank_Lines(1);

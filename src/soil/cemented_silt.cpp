@@ -7,6 +7,8 @@
 #include <string>
 
 #include "input/input_errors.h"
+#include "model/constants.h"
+#include "output/plot_file.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -18,8 +20,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kQuarterPi = 0.7853981633974483;
 constexpr double kSiltK0 = double(0.4f);
 constexpr double kMatlockJ = 0.5;
 constexpr double kNoStrength = 1.0E-10;
@@ -204,7 +204,7 @@ SiltCurve Silt_Curve(int k, int i) {
     s.eps50 = fn_Eps50(s.xp);
     if (s.eps50 <= 0.0) s.eps50 = Default_Eps50(s.c, s.eps50);
     s.phid = fn_Phi(s.xp);
-    const double phi = s.phid * kPi / 180.0;
+    const double phi = fn_Radians(s.phid);
     Check_Friction(phi);
     s.k = Silt_K(k, s.xp, s.c, s.gamma, s.phid);
     Check_Slope(k, phi, s.c, theta);
@@ -254,11 +254,11 @@ void Silt_Report(int k, int i, const SiltCurve& s) {
     Report_Blank_Lines(2);  // the multipliers' blank line and the table's
     Report_Line("        y, " + std::string(g.units.LengthLabel.view()) + "             p, " + fpl);
     Report_Line("----------------    -----------------");
-    PY_Plot_Curve_Record(s.xp, 17,
-                         g.pd.IUNITS == kUnitsUS
-                             ? "Line 7:  p-y curve depth in cemented silt (in), no. p-y points on curve no. "
-                             : "Line 7:  p-y curve depth in cemented silt (m), no. p-y points on curve no. ",
-                         i);
+    Plot_PY_Curve_Heading(s.xp, 17,
+                          g.pd.IUNITS == kUnitsUS
+                              ? "Line 7:  p-y curve depth in cemented silt (in), no. p-y points on curve no. "
+                              : "Line 7:  p-y curve depth in cemented silt (m), no. p-y points on curve no. ",
+                          i);
     double y = 0.0;
     for (int j = 1; j <= 17; ++j) {
         if (j <= 13) y = (j - 1) * (s.ym / 12.0);
@@ -266,7 +266,7 @@ void Silt_Report(int k, int i, const SiltCurve& s) {
         else y += kPlateauStep * s.yu;
         const double yout = s.ymult * y, pout = s.pmult * Silt_P(s, y);
         PY_Report_Table_Row(yout, pout);
-        PY_Plot_Point_Record(yout, pout, j, "cemented c-phi");
+        Plot_PY_Curve_Point(yout, pout, j, "cemented c-phi");
     }
 }
 

@@ -1,5 +1,6 @@
 // Elastic subgrade: a straight p-y line p = Es b y of a subgrade modulus that
 // varies linearly over the layer (the Winkler foundation of Hetenyi 1946).
+#include "output/plot_file.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -28,13 +29,13 @@ void PY_ElastSG(int k) {
         PY_Report_Multipliers(pmult, ymult);
         Report_Blank_Lines(1);
         PY_Report_Short_Table_Head();
-        PY_Plot_Curve_Record(xp, 17, "Line 7:  p-y curve depth in elastic subgrade soil, no. p-y points on curve no. ",
-                             i);
+        Plot_PY_Curve_Heading(xp, 17, "Line 7:  p-y curve depth in elastic subgrade soil, no. p-y points on curve no. ",
+                              i);
         for (int j = 1; j <= 17; ++j) {
             const double y = (j - 1) * (2.0 * b * 0.0625);
             const double yout = ymult * y, pout = pmult * es_sub * b * y;
             PY_Report_Table_Row(yout, pout);
-            PY_Plot_Point_Record(yout, pout, j, "elastic subgrade");
+            Plot_PY_Curve_Point(yout, pout, j, "elastic subgrade");
         }
     }
 }

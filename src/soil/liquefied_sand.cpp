@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/constants.h"
 #include "output/plot_file.h"
 #include "input/input_errors.h"
 #include "soil/py_model_support.h"
@@ -16,7 +17,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr double kMetresPerInch = double(0.0254f);
 constexpr double kMillimetresPerInch = double(25.4f);
 constexpr double kLbPerInPerKnPerM = 5.710147380828857;
 constexpr double kTenKnPerM3InPci = 0.036839600652456284;   // 10 kN/m3 in lb/in3
@@ -29,7 +29,6 @@ constexpr double kB0 = double(2.8f), kBExponent = double(0.11f);
 constexpr double kC0 = double(2.85f), kCExponent = double(-0.41f);
 constexpr double kLimitDeflectionMm = 150.0;
 constexpr double kLimitResistance = 15.0;                    // kN/m
-constexpr double kMillimetresPerMetre = 1000.0;
 constexpr double kLimitDeflectionM = double(0.15f);
 constexpr double kLimitDeflectionIn = 5.905511856079102;     // 150 mm
 constexpr double kLastPointFactor = double(1.05f);
@@ -132,15 +131,14 @@ void Liq_Sand_Report(int k, int i, const LiqSandCurve& s) {
     }
     Report_Line("        y, " + std::string(g.units.LengthLabel.view()) + "            p, " + fpl);
     Report_Line("----------------    -----------------");
-    PY_Plot_Curve_Record(s.xp, 17, "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ", i);
+    Plot_PY_Curve_Heading(s.xp, 17, "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ", i);
     const double* points = g.pd.IUNITS == kUnitsUS ? kReportPointsUS : kReportPointsSI;
     for (int j = 1; j <= 17; ++j) {
         double y = points[j - 1];
         if (s.limited) y = j <= 15 ? (j - 1) * s.yl / 15.0 : (j == 16 ? s.yl : kLastPointFactor * s.yl);
         const double yout = s.ym * y, pout = s.pm * Liq_Sand_P(s, y);
         PY_Report_Table_Row(yout, pout);
-        Put_Line(g_Out.plot, Plot_Real(yout) + Plot_Real(pout) + std::string(20, ' ') + "Line 8(" + Edit_I(j, 2) +
-                                 "): y, p, for liquefied sand");
+        Plot_PY_Curve_Point_Close(yout, pout, j, "liquefied sand");
     }
     Report_Blank_Lines(1);
 }

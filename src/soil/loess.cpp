@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/errors.h"
+#include "output/plot_file.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -42,7 +43,7 @@ void Loess_Input_Error_70(int k, double n) {
                        "of 1 to 10.",
                        ""},
                       false, 2);
-    Stop_With_Error("INP00070", 170);
+    Stop_With_Error(Input_Error(70));
 }
 
 void Loess_Report(int k, int i, double xp, const LoessCurve& s, double pmult, double ymult) {
@@ -58,12 +59,12 @@ void Loess_Report(int k, int i, double xp, const LoessCurve& s, double pmult, do
     PY_Report_Multipliers(pmult, ymult);
     Report_Blank_Lines(1);
     PY_Report_Short_Table_Head();
-    PY_Plot_Curve_Record(xp, 17, "Line 7:  p-y curve depth in loess, no. p-y points on curve no. ", i);
+    Plot_PY_Curve_Heading(xp, 17, "Line 7:  p-y curve depth in loess, no. p-y points on curve no. ", i);
     for (int j = 1; j <= 17; ++j) {
         const double y = kReportRatios[j - 1] * s.yr;
         const double yout = ymult * y, pout = pmult * Loess_Curve(s, y);
         PY_Report_Table_Row(yout, pout);
-        PY_Plot_Point_Record(yout, pout, j, "Loess");
+        Plot_PY_Curve_Point(yout, pout, j, "Loess");
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "input/input_errors.h"
+#include "model/constants.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -18,7 +19,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // Hoek-Brown constants of this model: mi = 6, GSI = 42, no disturbance.
 constexpr double kMi = 6.0;
 constexpr double kGsi = 42.0;
@@ -146,15 +146,13 @@ void Mass_Rock_Report(int k, int i, const MassRockCurve& s) {
     head.resize(24, ' ');
     Report_Line(head + "p," + Unit_Force_Per_Length());
     Report_Line("----------------    -----------------");
-    PY_Plot_Curve_Record(s.xp, 17, "Line 7:  p-y curve depth in massive rock, no. p-y points on curve no. ", i);
+    Plot_PY_Curve_Heading(s.xp, 17, "Line 7:  p-y curve depth in massive rock, no. p-y points on curve no. ", i);
     const double ylast = double(0.005f) * s.b;
-    const std::string text = g.pd.IUNITS == kUnitsUS ? "): y (in), p (lb/in), for Massive Rock"
-                                                      : "): y (m), p (kN/m), for Massive Rock";
     for (int j = 1; j <= 17; ++j) {
         const double y = j <= 16 ? (j - 1) * ylast / 15.0 : double(1.2f) * ylast;
         const double yout = s.ym * y, pout = s.pm * Mass_Rock_P(s, y);
         PY_Report_Table_Row(yout, pout);
-        Put_Line(g_Out.plot, Plot_Real(yout) + Plot_Real(pout) + std::string(50, ' ') + "Line 8(" + Int_Text(j) + text);
+        Plot_Massive_Rock_Point(yout, pout, j, g.pd.IUNITS);
     }
     Report_Blank_Lines(1);
 }

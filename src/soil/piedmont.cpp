@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "output/plot_file.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -89,8 +90,8 @@ void Piedmont_Report(int k, int i, double xp, const PiedmontCurve& s, double pmu
     PY_Report_Multipliers(pmult, ymult);
     Report_Blank_Lines(1);
     PY_Report_Short_Table_Head();
-    PY_Plot_Curve_Record(xp, 17, "Line 7:  p-y curve depth in Piedmont residual soil, no. p-y points on curve no. ",
-                         i);
+    Plot_PY_Curve_Heading(xp, 17, "Line 7:  p-y curve depth in Piedmont residual soil, no. p-y points on curve no. ",
+                          i);
     for (int j = 1; j <= 17; ++j) {
         double y;
         if (j == 1) y = 0.0;
@@ -100,7 +101,7 @@ void Piedmont_Report(int k, int i, double xp, const PiedmontCurve& s, double pmu
         else y = kLastReportPoint * s.yu;
         const double yout = ymult * y, pout = pmult * Piedmont_Curve(s, y);
         PY_Report_Table_Row(yout, pout);
-        PY_Plot_Point_Record(yout, pout, j, "Piedmont residual soil");
+        Plot_PY_Curve_Point(yout, pout, j, "Piedmont residual soil");
     }
 }
 

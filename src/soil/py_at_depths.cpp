@@ -35,7 +35,8 @@ void Sort_And_Deduplicate_Depths() {
     pd.i_NumPYOutDepths = kept;
 }
 
-// Input error 23 (non-fatal): depth number 1 lies above the ground surface.
+// The block and the "Line 7" record of input error 23 (non-fatal): depth number 1
+// lies above the ground surface.
 void Depth_Above_Ground() {
     const ProblemData& pd = g.pd;
     const std::string label(g.units.LengthLabel.trimmed());
@@ -47,8 +48,7 @@ void Depth_Above_Ground() {
                        "The ground surface is " + Edit_F(pd.XGround, 9, 3) + " " + label + " below the top of the pile.",
                        ""},
                       true, 0);
-    if (g.err.i_ErrorState == 0) g.err.i_ErrorState = 100 + kDepthAboveGroundError;
-    Put_Line(g_Out.plot, Plot_Real(depth) + Plot_Int(0) + std::string(60, ' ') + "Line 7:  p-y curve depth, no. p-y points");
+    Plot_PY_Curve_Above_Ground(depth);
 }
 
 // Each layer's model reports its curves at the requested depths it holds.
@@ -90,11 +90,14 @@ void PY_At_Depths() {
     Plot_PY_Curve_Count(pd.i_NumPYOutDepths);
     Put_Line(g_Out.msg, "Computing p-y curves for output at user-specified depths.");
     Write_Block_Heading(20, "p-y Curves Reported for Specified Depths");
-    if (pd.i_NumPYOutDepths >= 1 && pd.rd_PYOutDepth(1) < pd.XGround)
+    const bool above_ground = pd.i_NumPYOutDepths >= 1 && pd.rd_PYOutDepth(1) < pd.XGround;
+    if (above_ground)
         Depth_Above_Ground();
     else
         Report_Layer_Curves();
     Restore_Pile_Nodes();
+    // Input error 23 ends the run once the nodes are back, without the stop lines of a fatal input error.
+    if (above_ground) Stop_With_Error({ErrorKind::kNonFatalInput, kDepthAboveGroundError});
 }
 
 }  // namespace tarvex

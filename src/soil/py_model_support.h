@@ -11,6 +11,7 @@
 
 #include "engine/errors.h"
 #include "engine/store.h"
+#include "model/constants.h"
 #include "output/channel.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"
@@ -63,16 +64,16 @@ inline void Sum_Layer_Resistance(int k, int i, double r, double& r_previous) {
 
 // The two depth lines of a curve block: in US customary units in feet.
 inline void PY_Report_Depths(double xp, double xg) {
-    const double f = g.pd.IUNITS == kUnitsUS ? 12.0 : 1.0;
+    const double f = g.pd.IUNITS == kUnitsUS ? kInchesPerFoot : 1.0;
     PY_Report_Value("Depth below pile head", xp / f, 3, Unit_Depth());
     PY_Report_Value("Depth below ground surface", xg / f, 3, Unit_Depth());
 }
 
 // Ground slope, pile batter and effective slope in degrees.
 inline void PY_Report_Angles(std::string_view batter_label) {
-    PY_Report_Value("Ground Slope Angle", g.pd.rd_SlopeAngle * kDegreesPerRadian, 3, "degrees");
-    PY_Report_Value(batter_label, g.pd.rd_BatterAngle * kDegreesPerRadian, 3, "degrees");
-    PY_Report_Value("Effective Slope", g.pd.rd_EffSlopeAngle * kDegreesPerRadian, 3, "degrees");
+    PY_Report_Value("Ground Slope Angle", fn_Degrees(g.pd.rd_SlopeAngle), 3, "degrees");
+    PY_Report_Value(batter_label, fn_Degrees(g.pd.rd_BatterAngle), 3, "degrees");
+    PY_Report_Value("Effective Slope", fn_Degrees(g.pd.rd_EffSlopeAngle), 3, "degrees");
 }
 
 // A labelled line with its value already laid out: label to column 55, "= ", the text.
@@ -120,7 +121,7 @@ inline void Check_Soil_Modulus(int i, double es, std::string_view model) {
                            " is not-a-number for node number " + Int_Text(i),
                        "", "This problem is usually due to a required soil property being left equal to zero."},
                       true, 0);
-    Raise_Error(200 + kModulusNotANumber);
+    Stop_Runtime_Error(kModulusNotANumber);
 }
 
 // A block written to the runtime message file only.

@@ -5,8 +5,8 @@
 
 #include "engine/store.h"
 #include "input/input_errors.h"
+#include "model/constants.h"
 #include "output/fortran_edit.h"
-#include "output/plot_file.h"
 #include "output/report_lines.h"
 #include "soil/layering.h"
 #include "soil/py_model_support.h"
@@ -16,8 +16,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kQuarterPi = 0.7853981633974483;
 constexpr double kZeroAngle = 1.0E-20;          // slope or deflection taken as zero
 constexpr double kLayerAboveHead = -1.0E-8;     // layer bottom above the pile head
 constexpr int kReportLabelWidth = 55;           // "= " of a parameter line in column 56
@@ -71,7 +69,7 @@ void Check_Clay_Slope() {
     if (std::fabs(beta) < kQuarterPi) return;
     Input_Check_Error(kSteepSlopeError,
                           {"Problem:  The effective slope of the ground surface (ground slope minus pile batter) is " +
-                               Edit_F(beta * 180 / kPi, 10, 3) + " degrees.",
+                               Edit_F(fn_Degrees(beta), 10, 3) + " degrees.",
                            "The p-y criteria for clay can only be used for effective slopes flatter than 45 degrees.",
                            "", "Solution:  Reduce the ground slope angle or the pile batter angle so that the ",
                            "effective slope is less than 45 degrees.", ""});
@@ -123,16 +121,6 @@ void PY_Report_Table_Row(double y, double p) {
     Write_Blanks(5);
     Write_Real_Field(p, 12);
     End_Line();
-}
-
-void PY_Plot_Curve_Record(double depth, int points, std::string_view label, int curve) {
-    Put_Line(g_Out.plot, Plot_Real(depth) + Plot_Int(points) + std::string(60, ' ') + std::string(label) +
-                             Int_Text(curve));
-}
-
-void PY_Plot_Point_Record(double y, double p, int j, std::string_view model_text, int blanks) {
-    Put_Line(g_Out.plot, Plot_Real(y) + Plot_Real(p) + std::string(size_t(blanks), ' ') + "Line 8(" +
-                             Int_Text(j) + "): y, p, for " + std::string(model_text));
 }
 
 }  // namespace tarvex

@@ -10,11 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "model/constants.h"
+
 namespace tarvex {
 
 constexpr double kHalfSqrt2Single = 0.7071067690849304;  // sqrt(2)/2 in single precision
 constexpr double kHalfSqrt2 = 0.7071067811865476;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 
 // The p-y models run in report mode (curves at requested depths).
 bool PY_Report_Mode();
@@ -56,10 +57,5 @@ void PY_Report_Int(std::string_view label, int value, std::string_view unit = {}
 void PY_Report_Table_Head(std::string_view p_unit);
 // 3 blanks, y in a real field of 12, 5 blanks, p in a real field of 12.
 void PY_Report_Table_Row(double y, double p);
-
-// Plot record "Line 7": depth (E15.7), point count (I5), 60 blanks, label and the curve number.
-void PY_Plot_Curve_Record(double depth, int points, std::string_view label, int curve);
-// Plot record "Line 8": y and p (E15.7), blanks, "Line 8(" j "): y, p, for " model_text.
-void PY_Plot_Point_Record(double y, double p, int j, std::string_view model_text, int blanks = 50);
 
 }  // namespace tarvex

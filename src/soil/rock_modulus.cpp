@@ -27,7 +27,7 @@ namespace {
                            "Solution: Correct the input data for elevations defining weak rock layer.", ""},
                           false, 0);
     }
-    Raise_Error(220);
+    Stop_Runtime_Error(20);
 }
 
 }  // namespace

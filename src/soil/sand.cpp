@@ -6,6 +6,7 @@
 
 #include "engine/errors.h"
 #include "input/input_errors.h"
+#include "output/plot_file.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -152,7 +153,7 @@ void Sand_Input_Error_8() {
                      "Problem:  Zero was input for the friction angle for a sand when computing ",
                      "          a p-y curve using the Reese et al. criteria.", "",
                      "Solution: Check values of soil strength values and revise the input data.", ""});
-    Stop_With_Error("INP00008", 108);
+    Stop_With_Error(Input_Error(8));
 }
 
 void Sand_Warning_302() {
@@ -182,7 +183,7 @@ void Sand_Modulus_Not_A_Number(int i, bool small_deflection) {
                            Int_Text(i),
                        "", "This problem is usually due to a required soil property being left equal to zero."},
                       false, 0);
-    Raise_Error(200 + n);
+    Stop_Runtime_Error(n);
 }
 
 void Sand_Report(int k, int i, double xp, double xg, const ReeseSand& s, double pmult, double ymult,
@@ -196,9 +197,9 @@ void Sand_Report(int k, int i, double xp, double xg, const ReeseSand& s, double 
     PY_Report_Angles("Pile Batter");
     PY_Report_Value("Equivalent Depth (see note)", s.x, 3, Unit_Length());
     PY_Report_Value("Pile Diameter, b", s.b, 3, Unit_Length());
-    PY_Report_Value("Angle of Friction", s.w.phi * kDegreesPerRadian, 3, "degrees");
+    PY_Report_Value("Angle of Friction", fn_Degrees(s.w.phi), 3, "degrees");
     if (us)
-        PY_Report_Value("Avg. Eff. Unit Weight", s.gamma * 1728.0, 5, Label(g.units.ForceLabel) + "/ft**3");
+        PY_Report_Value("Avg. Eff. Unit Weight", s.gamma * kCubicInchesPerCubicFoot, 5, Label(g.units.ForceLabel) + "/ft**3");
     else
         PY_Report_Value("Avg. Eff. Unit Weight", s.gamma, 5, Unit_Unit_Weight());
     PY_Report_Value("kpy", s.k, 3, Label(g.units.UnitWeightLabel));
@@ -235,7 +236,7 @@ void Sand_Report(int k, int i, double xp, double xg, const ReeseSand& s, double 
     head.resize(25, ' ');
     Report_Line(head + "p, " + fpl);
     Report_Line("----------------    -----------------");
-    PY_Plot_Curve_Record(xp, 17, "Line 7:  p-y curve depth in sand, no. p-y points on curve no. ", i);
+    Plot_PY_Curve_Heading(xp, 17, "Line 7:  p-y curve depth in sand, no. p-y points on curve no. ", i);
 
     double y[18];
     Reese_Sand_Report_Deflections(s, y);
@@ -260,7 +261,7 @@ void Sand_Report(int k, int i, double xp, double xg, const ReeseSand& s, double 
         }
         any_marked = any_marked || marked;
         Sand_Table_Row(ymult * yj, pmult * p, marked);
-        PY_Plot_Point_Record(ymult * yj, pmult * p, j, "sand");
+        Plot_PY_Curve_Point(ymult * yj, pmult * p, j, "sand");
     }
     if (any_marked) {
         Report_Blank_Lines(1);

@@ -7,15 +7,12 @@
 #include "engine/errors.h"
 #include "engine/store.h"
 #include "input/problem_data.h"
+#include "model/constants.h"
 #include "soil/py_model_support.h"
 #include "soil/py_protocol.h"
 #include "soil/soil_profile.h"
 
 namespace tarvex {
-
-namespace {
-constexpr double kPi = 3.141592653589793;
-}  // namespace
 
 SandAngles Sand_Angles(double phi, double theta, double k0) {
     SandAngles s;
@@ -69,7 +66,7 @@ SandNodeInputs Sand_Node_Inputs(int i) {
     in.b = PY_Pile_Width(i);
     in.gamma = fn_GammaAvg(in.xp);
     in.phid = fn_Phi(in.xp);
-    in.phi = in.phid * kPi / 180.0;
+    in.phi = fn_Radians(in.phid);
     in.pmult = fn_pMultiplier(g.nodes.xa(i));
     in.ymult = fn_yMultiplier(g.nodes.xa(i));
     return in;
@@ -93,7 +90,7 @@ void Set_Sand_Top_Properties(const SandAngles& s, double b, double gamma) {
 }
 
 double fn_DefaultK(double phi, double gamma, int iunits) {
-    const double phid = phi * kDegreesPerRadian;
+    const double phid = fn_Degrees(phi);
     if (iunits == kUnitsUS) {
         if (phid > 40.0) return 160.54745483398438;
         return 1.2098290369522147E-07 * std::pow(phid, 5.694468021392822);
@@ -117,7 +114,7 @@ double fn_DefaultK(double phi, double gamma, int iunits) {
                        "for the API sand criteria or enter an appropriate proper value by entering ",
                        "a non-zero for k."},
                       true, 2);
-    Stop_With_Error("RUN00013", 213);
+    Stop_With_Error(Runtime_Error(13));
 }
 
 }  // namespace tarvex

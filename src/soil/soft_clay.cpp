@@ -6,8 +6,11 @@
 
 #include "engine/store.h"
 #include "input/input_errors.h"
+#include "model/constants.h"
 #include "output/fortran_edit.h"
+#include "output/plot_file.h"
 #include "output/report_lines.h"
+#include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
 #include "soil/soil_profile.h"
@@ -16,7 +19,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kMatlockJ = 0.5;
 constexpr double kThird = 0.3333333432674408;               // 1/3 in single precision
 constexpr double kCyclicPcFactor = 0.7211247682571411;      // 0.5 * 3^(1/3)
@@ -34,12 +36,12 @@ constexpr double kEps50BandSI[4] = {23.940128326416016, 47.88025665283203, 95.76
 constexpr double kEps50Default[5] = {double(0.02f), double(0.01f), double(0.005f), double(0.005f), double(0.004f)};
 
 // Deflections of the reported curve, in multiples of y50.
-constexpr int kCurvePoints = 17;
-constexpr double kStaticPoints[kCurvePoints] = {0.0, double(0.05f), 0.125, 0.25, 0.375, 0.5, 1.0, 1.5, 2.0,
-                                                2.5, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 8.5};
-constexpr double kCyclicPoints[kCurvePoints] = {0.0, double(0.05f), double(0.1f), double(0.2f), double(0.3f),
-                                                double(0.4f), 0.5, double(0.6f), double(0.8f), 1.0, 1.5, 2.0,
-                                                2.5, 3.0, 9.0, 15.0, 16.0};
+constexpr int kReportedCurvePoints = 17;
+constexpr double kStaticPoints[kReportedCurvePoints] = {0.0, double(0.05f), 0.125, 0.25, 0.375, 0.5, 1.0, 1.5, 2.0,
+                                                        2.5, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 8.5};
+constexpr double kCyclicPoints[kReportedCurvePoints] = {0.0, double(0.05f), double(0.1f), double(0.2f), double(0.3f),
+                                                        double(0.4f), 0.5, double(0.6f), double(0.8f), 1.0, 1.5, 2.0,
+                                                        2.5, 3.0, 9.0, 15.0, 16.0};
 
 // What tells the two soft clay criteria apart: their numbers and texts.
 struct SoftClayModel {
@@ -97,7 +99,7 @@ double Default_Eps50(const SoftClayModel& m, double c) {
     else if (g.pd.IUNITS == kUnitsSI)
         band = kEps50BandSI;
     else
-        Raise_Error(200 + m.no_eps50_error);  // generic units have no default
+        Stop_Runtime_Error(m.no_eps50_error);  // generic units have no default
     int n = 0;
     while (n < 4 && c >= band[n]) ++n;
     return kEps50Default[n];
@@ -138,7 +140,7 @@ void Put_Lines(Channel& ch, std::initializer_list<std::string_view> lines) {
               {limit_branch ? Runtime_Error_Heading(m.limit_nan_error) : std::string(m.nan_heading_curve), "",
                what + m.model_text + " is not-a-number for node number " + Int_Text(i), "",
                "This problem is usually due to a required soil property being left equal to zero."});
-    Raise_Error(200 + (limit_branch ? m.limit_nan_error : m.curve_nan_error));
+    Stop_Runtime_Error(limit_branch ? m.limit_nan_error : m.curve_nan_error);
 }
 
 // Steps common to both modes: the soil values, the equivalent depth and the
@@ -236,19 +238,15 @@ void Report_Soft_Clay_Curve(const SoftClayModel& m, int k, int i, const SoftClay
     const bool cycles = pd.rd_NumCycles >= 2;
     const std::string len = Unit_Length();
     const std::string force(g.units.ForceLabel.trimmed());
-    const double to_ft = us ? 12.0 : 1.0;
     PY_Report_Title(std::string(m.title) + (cycles ? " for Cyclic Loading Conditions" : " for Static Loading Conditions"));
     PY_Report_Int("Soil Layer Number", k);
-    PY_Report_Value("Depth below pile head", s.xp / to_ft, 3, Unit_Depth());
-    PY_Report_Value("Depth below ground surface", s.xg / to_ft, 3, Unit_Depth());
-    PY_Report_Value("Ground Slope Angle", pd.rd_SlopeAngle * 180 / kPi, 3, "degrees");
-    PY_Report_Value("Pile Batter", pd.rd_BatterAngle * 180 / kPi, 3, "degrees");
-    PY_Report_Value("Effective Slope", pd.rd_EffSlopeAngle * 180 / kPi, 3, "degrees");
+    PY_Report_Depths(s.xp, s.xg);
+    PY_Report_Angles("Pile Batter");
     if (m.with_j && us) {
-        PY_Report_Value("Equivalent Depth", s.x / 12, 3, "ft");
+        PY_Report_Value("Equivalent Depth", s.x / kInchesPerFoot, 3, "ft");
         PY_Report_Value("Pile Diameter", s.b, 3, len);
-        PY_Report_Value("Cohesion, c", s.c * 144, 3, force + "/ft**2");
-        PY_Report_Value("Avg Eff Unit Weight", s.gamma * 1728, 5, force + "/ft**3");
+        PY_Report_Value("Cohesion, c", s.c * kSquareInchesPerSquareFoot, 3, force + "/ft**2");
+        PY_Report_Value("Avg Eff Unit Weight", s.gamma * kCubicInchesPerCubicFoot, 5, force + "/ft**3");
     } else {
         PY_Report_Value("Equivalent Depth", s.x, 3, len);
         PY_Report_Value("Pile Diameter", s.b, 3, len);
@@ -267,7 +265,7 @@ void Report_Soft_Clay_Curve(const SoftClayModel& m, int k, int i, const SoftClay
         PY_Report_Value("Number of cycles of loading", pd.rd_NumCycles, 0, m.cycles_unit);
         PY_Report_Value(m.xr_label, s.Xr, 3, len);
     }
-    PY_Plot_Curve_Record(s.xp, kCurvePoints, m.plot_curve_label, i);
+    Plot_PY_Curve_Heading(s.xp, kReportedCurvePoints, m.plot_curve_label, i);
     PY_Report_Value("Sloping Ground Factor", s.F, 3);
     PY_Report_Value("pu_static", s.pu, 3, Unit_Force_Per_Length());
     if (cycles) PY_Report_Value("pu_cyclic", s.pc, 3, Unit_Force_Per_Length());
@@ -276,11 +274,11 @@ void Report_Soft_Clay_Curve(const SoftClayModel& m, int k, int i, const SoftClay
     // (blank-padded), soft clay with J with force "/" length composed.
     PY_Report_Table_Head(m.with_j ? Unit_Force_Per_Length() : std::string(g.units.ForcePerLengthLabel.view()));
     const double* mult = on(pd.b_CyclicLoading) ? kCyclicPoints : kStaticPoints;
-    for (int j = 1; j <= kCurvePoints; ++j) {
+    for (int j = 1; j <= kReportedCurvePoints; ++j) {
         const double y = mult[j - 1] * s.y50;
         const double y_out = s.ym * y, p_out = s.pm * Soft_Clay_P(s, y);
         PY_Report_Table_Row(y_out, p_out);
-        PY_Plot_Point_Record(y_out, p_out, j, m.plot_point_text);
+        Plot_PY_Curve_Point(y_out, p_out, j, m.plot_point_text);
         if (j >= 2 && y < kSmallY * s.y50) {
             Report_Blank_Lines(1);
             Report_Line("**** Warning ****");

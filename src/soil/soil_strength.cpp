@@ -17,7 +17,6 @@ namespace {
 
 constexpr double kDepthTol = 1.0E-6;  // a depth this close to a profile point lies on it
 constexpr int kStrengthClassError = 30;
-constexpr int kInterfaceNotFound = 999;
 constexpr const char* kSupportAddress = "support@tarvex.example";
 
 std::string List_Real(double x) {
@@ -66,7 +65,7 @@ const char* List_Flag(bool b) { return b ? "T" : "F"; }
     Report_Line("Layer index below     = " + Int_Text(kbot));
     Report_Line("DABS(X-XLayerBottom(KTOP))    = " + List_Real(std::fabs(x - pd.XLayerBottom(ktop))));
     Report_Line("DABS(X-XLayerTop(KBOT))    = " + List_Real(std::fabs(x - pd.XLayerTop(kbot))));
-    Stop_With_Error(Error_Code(kInterfaceNotFound), kInterfaceNotFound);
+    Stop_With_Error(kStrengthLookupError);
 }
 
 bool Is_Model_Code(int code) { return code >= 1 && code <= kNumPyModels; }

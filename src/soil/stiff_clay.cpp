@@ -6,6 +6,7 @@
 
 #include "engine/errors.h"
 #include "input/input_errors.h"
+#include "output/plot_file.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -95,7 +96,7 @@ void Stiff_Clay_Zero_Strength(StiffClay model) {
                            "Solution:  Please check the values of soil shear strength and revise",
                            "the input data.", ""},
                           true, 0);
-    Stop_With_Error("INP00013", 113);
+    Stop_With_Error(Input_Error(13));
 }
 
 void Stiff_Clay_Strength_Warnings(StiffClay model, double c) {
@@ -237,7 +238,7 @@ void With_Water_Report(int k, int i, double xp, double xg, const StiffClayCurve&
     Report_Blank_Lines(1);
     Report_Line("        y, " + std::string(g.units.LengthLabel.view()) + "             p," + fpl);
     Report_Line("----------------    -----------------");
-    PY_Plot_Curve_Record(
+    Plot_PY_Curve_Heading(
         xp, 17, "Line 7:  p-y curve depth in stiff clay with free water, no. p-y points on curve no. ", i);
     const double yp = kYpFactor * s.As * s.y50;
     for (int j = 1; j <= 17; ++j) {
@@ -253,8 +254,8 @@ void With_Water_Report(int k, int i, double xp, double xg, const StiffClayCurve&
         const double yout = ymult * y, pout = pmult * With_Water_Curve(s, y);
         if (cyclic) Report_Line(Edit_F(yout, 15, 4) + Edit_F(pout, 17, 3));
         else PY_Report_Table_Row(yout, pout);
-        PY_Plot_Point_Record(yout, pout, j,
-                             cyclic ? "cyclic stiff clay with free water" : "static stiff clay with free water");
+        Plot_PY_Curve_Point(yout, pout, j,
+                            cyclic ? "cyclic stiff clay with free water" : "static stiff clay with free water");
     }
 }
 
@@ -314,11 +315,11 @@ void Without_Water_Report(int k, int i, double xp, double xg, const StiffClayCur
     Report_Blank_Lines(1);
     Report_Line("        y, " + std::string(g.units.LengthLabel.view().substr(0, 2)) + "            p, " + fpl);
     Report_Line("----------------    -----------------");
-    PY_Plot_Curve_Record(xp, 17,
-                         with_k ? "Line 7:  p-y curve depth in stiff clay w/o free water with k, no. p-y points "
-                                  "on curve no. "
-                                : "Line 7:  p-y curve depth in stiff clay w/o free water, no. p-y points on curve no. ",
-                         i);
+    Plot_PY_Curve_Heading(
+        xp, 17,
+        with_k ? "Line 7:  p-y curve depth in stiff clay w/o free water with k, no. p-y points on curve no. "
+               : "Line 7:  p-y curve depth in stiff clay w/o free water, no. p-y points on curve no. ",
+        i);
     static constexpr double kFractions[15] = {0.0,   1.0E-5, 5.0E-5, 1.0E-4, 5.0E-4, 0.001, 0.005, 0.01,
                                               0.025, 0.05,   0.075,  0.1,    0.25,   0.5,   1.0};
     const double y16 = 16.0 * s.y50;
@@ -329,7 +330,7 @@ void Without_Water_Report(int k, int i, double xp, double xg, const StiffClayCur
         const double y = j <= 15 ? y16 * kFractions[j - 1] : (j == 16 ? (y16 + ye) / 2.0 : ye);
         const double yout = ymult * y, pout = pmult * Without_Water_Curve(s, y, with_k);
         PY_Report_Table_Row(yout, pout);
-        PY_Plot_Point_Record(yout, pout, j, with_k ? "stiff clay with k" : "stiff clay w/o water");
+        Plot_PY_Curve_Point(yout, pout, j, with_k ? "stiff clay with k" : "stiff clay w/o water");
     }
 }
 

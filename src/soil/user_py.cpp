@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "output/plot_file.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -75,8 +76,8 @@ void User_PY_Report(int k, int i, double xa, double xp, double b, double pmult, 
     head.resize(24, ' ');
     Report_Line(head + "p, " + Unit_Force_Per_Length());
     Report_Line("----------------    ----------------");
-    PY_Plot_Curve_Record(xp, 17, "Line 7:  p-y curve depth in user-input p-y curve, no. p-y points on curve no. ",
-                         i);
+    Plot_PY_Curve_Heading(xp, 17, "Line 7:  p-y curve depth in user-input p-y curve, no. p-y points on curve no. ",
+                          i);
     for (int j = 1; j <= 17; ++j) {
         double y;
         if (j == 1) y = 0.0;
@@ -85,8 +86,7 @@ void User_PY_Report(int k, int i, double xa, double xp, double b, double pmult, 
         else y = 0.5 * b;
         const double yout = ymult * y, pout = pmult * User_PY_Value(k, xa, y);
         Report_Line(Edit_F(yout, 15, 4) + std::string(5, ' ') + Edit_F(pout, 15, 4));
-        Put_Line(g_Out.plot, Edit_E(yout, 15, 7) + Edit_E(pout, 15, 7) + std::string(20, ' ') + "Line 8(" +
-                                 Edit_I(j, 2) + "): y, p, for user-input p-y curve");
+        Plot_PY_Curve_Point_Close(yout, pout, j, "user-input p-y curve");
     }
 }
 

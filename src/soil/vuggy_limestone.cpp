@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "input/input_errors.h"
+#include "output/plot_file.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -81,7 +82,7 @@ void Vuggy_Report(int k, int i, const VuggyCurve& s) {
     PY_Report_Multipliers(s.pm, s.ym);
     Report_Blank_Lines(1);
     PY_Report_Short_Table_Head();
-    PY_Plot_Curve_Record(s.xp, 17, "Line 7:  p-y curve depth in vuggy limestone, no. p-y points on curve no. ", i);
+    Plot_PY_Curve_Heading(s.xp, 17, "Line 7:  p-y curve depth in vuggy limestone, no. p-y points on curve no. ", i);
     for (int j = 1; j <= 17; ++j) {
         double y;
         if (j == 1) y = 0.0;
@@ -89,7 +90,7 @@ void Vuggy_Report(int k, int i, const VuggyCurve& s) {
         else y = s.y2;
         const double yout = s.ym * y, pout = s.pm * Vuggy_P(s, y);
         PY_Report_Table_Row(yout, pout);
-        PY_Plot_Point_Record(yout, pout, j, "vuggy limestone rock");
+        Plot_PY_Curve_Point(yout, pout, j, "vuggy limestone rock");
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "input/input_errors.h"
+#include "output/plot_file.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -156,7 +157,7 @@ void Weak_Rock_Report(int k, int i, const WeakRockCurve& s) {
     Report_Blank_Lines(1);
     Report_Line("        y, " + std::string(g.units.LengthLabel.view()) + "            p, " + fpl);
     Report_Line("----------------    -----------------");
-    PY_Plot_Curve_Record(s.xp, 17, "Line 7:  p-y curve depth in weak rock, no. p-y points on curve no. ", i);
+    Plot_PY_Curve_Heading(s.xp, 17, "Line 7:  p-y curve depth in weak rock, no. p-y points on curve no. ", i);
     static constexpr double kSteps[14] = {double(0.02f), double(0.04f), double(0.06f), double(0.08f),
                                           double(0.1f),  double(0.2f),  double(0.3f),  double(0.4f),
                                           double(0.5f),  double(0.6f),  double(0.7f),  double(0.8f),
@@ -169,7 +170,7 @@ void Weak_Rock_Report(int k, int i, const WeakRockCurve& s) {
         else y = 20.0 * s.yrm;
         const double yout = s.ym * y, pout = s.pm * Weak_Rock_P(s, y);
         PY_Report_Table_Row(yout, pout);
-        PY_Plot_Point_Record(yout, pout, j, "weak rock");
+        Plot_PY_Curve_Point(yout, pout, j, "weak rock");
     }
     Report_Blank_Lines(1);
 }

@@ -87,27 +87,12 @@ double Tip_Shear_Force(double y_tip) {
     Stop_Runtime_Error(kPivotRuntimeError);
 }
 
-// Runtime error 44: the pile has lost its lateral stability under the axial load
-// (the beam-column stiffness on the soil is no longer positive definite), so no
-// deflection the system yields is a response. Node m is the node whose pivot
-// lost its sign, or 1 for the head system.
-[[noreturn]] void Buckling_Error(int m, double pivot) {
-    if (on(g.sol.b_TrialSolution)) throw TrialBuckled{};
-    const std::string node = "          Node number = " + Int_Text(m);
-    const std::string value = "          Pivot value = " + Edit_E(pivot, 12, 5);
-    Stop_Runtime_Error(kBucklingRuntimeError,
-                       {"Problem:  The pile is unstable under the axial load: the stiffness of the pile",
-                        "          on its soil is no longer positive (buckling).", node, value, "",
-                        "Solution: Reduce the axial load on the pile, or increase the bending stiffness",
-                        "          or the embedded length of the pile."});
-}
-
 // A recursion pivot that is not positive, or positive but zero to working
 // precision against its diagonal term: the pile below node m buckles. One that
 // is not a number comes from a soil modulus that is not one; the deflections
 // then show it (runtime error 28).
 void Check_Pivot(int m, double pivot, double diagonal) {
-    if (pivot <= 0.0 || pivot <= kRelativePivot * std::fabs(diagonal)) Buckling_Error(m, pivot);
+    if (pivot <= 0.0 || pivot <= kRelativePivot * std::fabs(diagonal)) throw PileBuckled{m, pivot};
 }
 
 // The larger of two deflection changes; a change that is not a number wins.
@@ -263,6 +248,19 @@ void Solve_Head_System(int m) {
     }
 }
 
+// The pile has lost its lateral stability under the axial load (the beam-column
+// stiffness on the soil is no longer positive definite), so no deflection the
+// system yields is a response.
+void Stop_Buckled(const PileBuckled& b) {
+    const std::string node = "          Node number = " + Int_Text(b.node);
+    const std::string value = "          Pivot value = " + Edit_E(b.pivot, 12, 5);
+    Stop_Runtime_Error(kBucklingRuntimeError,
+                       {"Problem:  The pile is unstable under the axial load: the stiffness of the pile",
+                        "          on its soil is no longer positive (buckling).", node, value, "",
+                        "Solution: Reduce the axial load on the pile, or increase the bending stiffness",
+                        "          or the embedded length of the pile."});
+}
+
 void Solve_FD_System(int iteration) {
     PileNode& nd = g.nodes;
     SolutionState& s = g.sol;
@@ -290,7 +288,7 @@ void Solve_FD_System(int iteration) {
         const int m = Build_Head_System();
         Solve_Head_System(m);
         const double det = Head_Determinant(m);
-        if (det * Stable_Head_Sign(s.i_HeadConditionType) < 0.0) Buckling_Error(1, det);
+        if (det * Stable_Head_Sign(s.i_HeadConditionType) < 0.0) throw PileBuckled{1, det};
         const int o = m == 5 ? 1 : 0;  // offset of y(2) in X
         y2 = s.X(1 + o);
         y1 = s.X(2 + o);

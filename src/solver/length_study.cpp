@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/store.h"
-#include "output/channel.h"
+#include "model/constants.h"
 #include "output/fortran_edit.h"
 #include "output/plot_file.h"
 #include "output/report_lines.h"
@@ -19,7 +19,6 @@ namespace tarvex {
 constexpr int kStudyTrials = 20;
 constexpr float kLengthStep = 0.05f;                  // each trial is 5 % of the input length shorter
 constexpr double kShortestEmbedment = 0.05000000074505806;  // 0.05 in single precision
-constexpr double kInchesPerFoot = 12.0;
 
 namespace {
 
@@ -74,11 +73,6 @@ void Write_Study_Load(int j) {
     Load_Line("Axial Load = ", Edit_F(pd.rd_AxialThrust(j), 15, 0), Force_Unit());
 }
 
-void Plot_Study_Count(int points, int j) {
-    Put_Line(g_Out.plot, Plot_Int(points) + std::string(75, ' ') +
-                             "Line 11: Num. points on Ytop vs. pile length curve for load case " + Int_Text(j));
-}
-
 void Write_Study_Table(int j) {
     const LengthStudy& st = g.study;
     const bool us = g.pd.IUNITS == kUnitsUS;
@@ -93,13 +87,10 @@ void Write_Study_Table(int j) {
         for (double x : {st.rd_YvsLTopY(p), st.rd_YvsLMaxMoment(p), st.rd_YvsLMaxShear(p)}) Write_Real_Field(x, 14);
         End_Line();
     }
-    Plot_Study_Count(points, j);
-    const std::string label = us ? "Line 12: pile length (in), Ytop (in), Mmax (in-lb), Vmax (lbs)"
-                                 : "Line 12: pile length (m), Ytop (m), Mmax (kN-m), Vmax (kN)";
+    Plot_Length_Study_Points(points, j);
     for (int p = 1; p <= points; ++p)
-        Put_Line(g_Out.plot, Plot_Real(st.rd_YvsLLength(p)) + Plot_Real(st.rd_YvsLTopY(p)) +
-                                 Plot_Real(st.rd_YvsLMaxMoment(p)) + Plot_Real(st.rd_YvsLMaxShear(p)) +
-                                 std::string(20, ' ') + label);
+        Plot_Length_Study_Point(st.rd_YvsLLength(p), st.rd_YvsLTopY(p), st.rd_YvsLMaxMoment(p), st.rd_YvsLMaxShear(p),
+                                g.pd.IUNITS);
 }
 
 void Write_Study_Report(int j) {
@@ -113,7 +104,7 @@ void Write_Study_Report(int j) {
         Report_Blank_Lines(2);
         Report_Line("No computations for top deflection vs. pile length were successful for this load case.");
         Report_Blank_Lines(1);
-        Plot_Study_Count(0, j);
+        Plot_Length_Study_Points(0, j);
         return;
     }
     Write_Study_Table(j);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/store.h"
+#include "model/constants.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"
 #include "solver/convergence_report.h"
@@ -12,11 +13,9 @@
 namespace tarvex {
 
 constexpr int kExcessDeflectionRuntimeError = 9;
-constexpr int kNotANumberRuntimeError = 28;
 constexpr int kFirstConvergenceIteration = 6;   // iterations 1 to 5 never converge
 constexpr int kFirstDeflectionTestIteration = 11;
 constexpr int kReportedIterations = 5;          // the last iterations also go to the report
-constexpr double kKipsPerPound = 1.0E-3;
 
 namespace {
 
@@ -69,7 +68,7 @@ void Write_Iteration_Line(int it) {
     const std::string what = std::isnan(g.nodes.y(1)) ? "Top deflection is Not-A-Number after iteration "
                                                       : "Maximum change in deflection is Not-A-Number after iteration ";
     Write_Error_Block(Runtime_Error_Heading(kNotANumberRuntimeError), {what + Int_Text(it)}, false, 0);
-    Raise_Error(200 + kNotANumberRuntimeError);
+    Stop_Runtime_Error(kNotANumberRuntimeError);
 }
 
 // Runtime error 9: the pile head deflects beyond the excessive-deflection limit.
@@ -145,9 +144,13 @@ void Solve_Load_Case(int j) {
     SolutionState& s = g.sol;
     s.i_LoadCase = j;
     s.b_Converged = kFalse;
-    s.i_DeferredErrorState = 0;
-
-    switch (Iterate_Solutions(Write_Iteration_Line)) {
+    IterationEnd end = IterationEnd::kNotConverged;
+    try {
+        end = Iterate_Solutions(Write_Iteration_Line);
+    } catch (const PileBuckled& b) {
+        Stop_Buckled(b);
+    }
+    switch (end) {
         case IterationEnd::kNotANumber: Not_A_Number_Error(s.i_Iteration);
         case IterationEnd::kExcessDeflection: Excess_Deflection_Error();
         case IterationEnd::kConverged: s.b_Converged = kTrue; break;
@@ -156,22 +159,14 @@ void Solve_Load_Case(int j) {
 
     if (!on(s.b_Converged)) {
         Write_Convergence_Failure();
-        const int state = 200 + kNoConvergenceRuntimeError;
         // Under a given head deflection and moment the case is still reported before the run ends.
         if (s.i_HeadConditionType == 4) {
-            s.i_DeferredErrorState = state;
+            Defer_Error(Runtime_Error(kNoConvergenceRuntimeError));
             return;
         }
-        Stop_With_Error(Error_Code(state), state);
+        Stop_Runtime_Error(kNoConvergenceRuntimeError);
     }
     Put_Line(g_Out.msg, "The convergence criteria have been met");
-}
-
-void Raise_Deferred_Error() {
-    const int state = g.sol.i_DeferredErrorState;
-    if (state == 0) return;
-    g.sol.i_DeferredErrorState = 0;
-    Stop_With_Error(Error_Code(state), state);
 }
 
 }  // namespace tarvex

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/store.h"
+#include "model/constants.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"
 
@@ -16,7 +17,6 @@ namespace tarvex {
 namespace {
 
 constexpr double kMinBatter = 1.0E-6;      // radians: a smaller batter leaves the loads untransformed
-constexpr double kPoundsPerKip = 1000.0;   // US section tables are computed at thrusts in kips
 constexpr int kLRFDFailureWarning = -400;  // a section of a combination is overloaded
 
 // Factored loads of combination j: every load type's totals times its load factor.

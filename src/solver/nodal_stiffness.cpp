@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "engine/store.h"
+#include "model/constants.h"
 #include "solver/solver.h"
 
 namespace tarvex {
-
-constexpr double kKipsPerPound = 1.0E-3;  // US customary tables are in kips and kip-in
 
 namespace {
 

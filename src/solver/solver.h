@@ -4,13 +4,24 @@
 
 namespace tarvex {
 
-// Thrown instead of runtime error 44 while b_TrialSolution is set: the trial
-// pile buckles, which ends the series of trials, not the run.
-struct TrialBuckled {};
+// A deflection, moment or modulus of the solution that is not a number.
+constexpr int kNotANumberRuntimeError = 28;
+
+// The outcome of a solution whose pile buckles under its axial load: the node
+// whose pivot lost its sign (1 for the pile-head system) and that pivot. A load
+// case ends the run with it (Stop_Buckled); a trial pile of the length study
+// ends the series of trials.
+struct PileBuckled {
+    int node;
+    double pivot;
+};
+
+// Runtime error 44: its block, then the stop.
+[[noreturn]] void Stop_Buckled(const PileBuckled& b);
 
 // One linear solution with the current EI, Es and q: new y(-1 .. n+1), Vt,
-// rd_dYmax and rd_DeltaDYmax. Raises runtime error 11 (small head pivot) or 44
-// (the pile buckles under its axial load); the nodal deflections are then unchanged.
+// rd_dYmax and rd_DeltaDYmax. Raises runtime error 11 (small head pivot) and
+// throws PileBuckled; the nodal deflections are then unchanged.
 void Solve_FD_System(int iteration);
 
 // Solves the first m rows and columns of F X = G in place (m = 5, or 4 for head
@@ -25,12 +36,9 @@ void Nodal_Response(int i);
 
 // Iterates load case j to convergence: on return y, EI and Es of the last
 // solution are in the nodal model and i_Iteration holds the iteration count.
-// Raises runtime errors 9, 10 and 28 and those of the p-y models; under head
-// type 4, runtime error 10 is deferred (see Raise_Deferred_Error).
+// Raises runtime errors 9, 10, 28 and 44 and those of the p-y models; under head
+// type 4, runtime error 10 is deferred until the case is reported (Defer_Error).
 void Solve_Load_Case(int j);
-
-// Raises the runtime error that Solve_Load_Case deferred until the case was reported.
-void Raise_Deferred_Error();
 
 // Calls the p-y model of every layer that holds nodes and applies the rock-counter rules.
 void Dispatch_PY_Layers();
@@ -63,7 +71,7 @@ enum class IterationEnd {
 // The nonlinear iteration: linear solutions with secant soil moduli (and
 // bending stiffnesses) from the current set-up; after every solution that is a
 // number, iteration_line (when given) reports iteration it. g.sol.i_Iteration
-// holds the last iteration.
+// holds the last iteration. A pile that buckles throws PileBuckled.
 IterationEnd Iterate_Solutions(void (*iteration_line)(int it));
 
 // Clears the running maxima of a pass over the nodes.

@@ -85,7 +85,7 @@ void Set_Trial_Loads(double Vb, double Mb, double Pb) {
                        "          The pile head did not move in stiffness trial " + Int_Text(trial) + ".", "",
                        "Solution: Check the pile-head loads of load case 1 and the pile and soil properties.", ""},
                       true);
-    Raise_Error(200 + kZeroHeadMovementRuntimeError);
+    Stop_Runtime_Error(kZeroHeadMovementRuntimeError);
 }
 
 void Compute_Terms() {
@@ -103,17 +103,14 @@ void Compute_Terms() {
     }
 }
 
-void Plot_Stiffness_Terms() {
+void Plot_Stiffness_Levels() {
     const ProblemData& pd = g.pd;
     const CaseResults& r = g.rep;
     const StiffnessTerms& k = g.kmat;
     for (int j = 1; j <= kStiffnessLevels; ++j) {
         const int m = kStiffnessLevels + j;
-        std::string line;
-        for (double x : {pd.rd_LoadCond1(j), pd.rd_LoadCond2(m), k.rd_K22(j), k.rd_K23(j), k.rd_K32(j), k.rd_K33(j),
-                         std::fabs(r.rd_CaseTopY(j)), std::fabs(r.rd_CaseTopSlope(m))})
-            line += Plot_Real(x);
-        Put_Line(g_Out.plot, line + "  Line 14: V, M, K22, K23, K32, K33, ytop, theta");
+        Plot_Stiffness_Terms(pd.rd_LoadCond1(j), pd.rd_LoadCond2(m), k.rd_K22(j), k.rd_K23(j), k.rd_K32(j),
+                             k.rd_K33(j), std::fabs(r.rd_CaseTopY(j)), std::fabs(r.rd_CaseTopSlope(m)));
     }
 }
 
@@ -189,7 +186,7 @@ void Write_Stiffness_Matrix() {
     Report_Line(Rule('-'));
     Report_Blank_Lines(1);
     Compute_Terms();
-    Plot_Stiffness_Terms();
+    Plot_Stiffness_Levels();
     Write_Deflection_Table();
     Write_Rotation_Table();
     Report_Blank_Lines(1);

@@ -57,7 +57,7 @@ void Check_Thin_Layers(int k) {
     Write_Thin_Layer_Block(g_Out.msg, k,
                            "          This layer lacks a nodal point and this prevents the correct computation of "
                            "the layer's p-y curves. ");
-    Raise_Error(200 + kThinLayerRuntimeError);
+    Stop_Runtime_Error(kThinLayerRuntimeError);
 }
 
 }  // namespace tarvex

@@ -8,8 +8,6 @@
 
 namespace tarvex {
 
-constexpr int kNotANumberRuntimeError = 28;
-
 namespace {
 
 // Runtime error 28 of a trial: the solution produced a deflection that is not a number.
@@ -18,7 +16,7 @@ namespace {
                       {"Either top deflection or maximum change in deflection is not a number after iteration " +
                        Int_Text(m)},
                       false, 0);
-    Raise_Error(200 + kNotANumberRuntimeError);
+    Stop_Runtime_Error(kNotANumberRuntimeError);
 }
 
 // The nonlinear iteration of a load case; only a deflection that is not a number ends the run.
@@ -63,18 +61,11 @@ void Set_Up_Trial_Nodes(double L, bool distributed_loads) {
 }
 
 TrialOutcome Solve_Trial(void (*iteration_line)(int m)) {
-    SolutionState& s = g.sol;
-    s.b_TrialSolution = kTrue;
-    TrialOutcome outcome = TrialOutcome::kBuckled;
     try {
-        outcome = Iterate_Trial(iteration_line);
-    } catch (const TrialBuckled&) {
-    } catch (...) {
-        s.b_TrialSolution = kFalse;
-        throw;
+        return Iterate_Trial(iteration_line);
+    } catch (const PileBuckled&) {
+        return TrialOutcome::kBuckled;
     }
-    s.b_TrialSolution = kFalse;
-    return outcome;
 }
 
 }  // namespace tarvex

@@ -97,11 +97,5 @@ TEST_F(Warnings, ErrorStateWinsOverWarningsInTheReturnValue) {
     EXPECT_EQ(Return_Value(), 211);
 }
 
-TEST_F(Warnings, ErrorCodesHaveFiveDigits) {
-    EXPECT_EQ(Error_Code(125), "INP00025");
-    EXPECT_EQ(Error_Code(211), "RUN00011");
-    EXPECT_EQ(Error_Code(999), "RUN00999");
-}
-
 }  // namespace
 }  // namespace tarvex

@@ -8,11 +8,11 @@
 
 #include "engine/store.h"
 #include "input/keyword_reading.h"
+#include "model/constants.h"
 
 namespace tarvex_test {
 using namespace tarvex;
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kInchSI = double(0.0254f);
 
 class CompleteFixture : public ::testing::TestWithParam<bool> {

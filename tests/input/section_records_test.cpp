@@ -7,11 +7,10 @@
 #include "engine/store.h"
 #include "input/keyword_reading.h"
 #include "input/section_records.h"
+#include "model/constants.h"
 
 namespace tarvex_test {
 using namespace tarvex;
-
-constexpr double kPi = 3.141592653589793;
 
 // A drilled shaft (type 1) of 36 in with the given bar lines.
 std::string Shaft(std::string_view concrete_and_bars) {

@@ -9,6 +9,7 @@
 
 #include "engine/store.h"
 #include "input/keyword_reading.h"
+#include "model/constants.h"
 #include "section/curve_support.h"
 #include "section/fibre_model.h"
 #include "support/run_dir.h"
@@ -16,7 +17,7 @@
 namespace tarvex_test {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using tarvex::kPi;
 
 FibreSection Shaft36() {
     FibreSection s;

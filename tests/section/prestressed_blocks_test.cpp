@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/constants.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"
 #include "section/curve_support.h"
@@ -20,9 +21,9 @@ namespace {
 
 using tarvex::Edit_F;
 using tarvex::Edit_I;
+using tarvex::kPi;
 using tarvex::Real_Field;
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kSIInch = double(0.0254f);       // metres per inch of the strand table (single precision)
 constexpr double kKPaPerKsi = 6894.757;           // concrete properties are derived in ksi
 constexpr double kFpu270SI = 270000.0 * 6894.75732421875 / 1000.0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/store.h"
+#include "model/constants.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"
 #include "section/curve_support.h"
@@ -22,9 +23,9 @@ namespace {
 
 using tarvex::Edit_F;
 using tarvex::Edit_I;
+using tarvex::kPi;
 using tarvex::Real_Field;
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kShare = static_cast<double>(0.85f);   // 0.85 f'c, single precision
 constexpr double kPercent = static_cast<double>(0.01f);  // 0.01 of the rectangular pile's area ratio
 constexpr double kZeroCoordinate = 9.999899702961557E-06;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "model/constants.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"
 #include "section/curve_support.h"
@@ -19,9 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using tarvex::Edit_E;
 using tarvex::Edit_F;
+using tarvex::kPi;
 using tarvex::Real_Field;
-
-constexpr double kPi = 3.141592653589793;
 
 class ShaftReport : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/errors.h"
+#include "model/constants.h"
 #include "soil/py_model_fixture.h"
 #include "soil/py_models.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 using namespace tarvex;
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kGamma = 0.0625;  // lb/in^3
 
 // API RP 2A sand on level ground, written out here from the criterion.

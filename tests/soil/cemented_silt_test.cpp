@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/constants.h"
 #include "soil/py_model_fixture.h"
 #include "soil/py_models.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 using namespace tarvex;
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kB = 24.0;
 
 // The c-phi curve on level ground at depth x below the surface of a uniform layer.

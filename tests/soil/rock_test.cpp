@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/constants.h"
 #include "soil/py_model_fixture.h"
 #include "soil/py_models.h"
 
@@ -16,7 +17,6 @@ namespace {
 using namespace tarvex;
 
 constexpr double kB = 24.0;  // in
-constexpr double kPi = 3.141592653589793;
 
 int Vuggy_Layer(double qu_top, double qu_bottom) {
     Set_Up_Soil_Pile(SoilPile{});

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/errors.h"
+#include "model/constants.h"
 #include "soil/py_models.h"
 #include "soil/sand_wedge.h"
 #include "soil/py_model_fixture.h"
@@ -14,8 +15,6 @@ namespace tarvex_test {
 namespace {
 
 using namespace tarvex;
-
-constexpr double kPi = 3.141592653589793;
 
 // The criteria, written out here from Reese, Cox and Koop (1974).
 struct RefSand {

@@ -218,7 +218,7 @@ TEST(FdSystem, AxialLoadBeyondBucklingStopsWithRuntimeError44) {
         Set_Up_Pile(p);
         Set_Head(c.type, c.type == 5 ? 0.5 : 1.0E4, 0.0, c.load_fraction * 2.0 * std::sqrt(p.Es * p.EI));
         Captured report(g_Out.report), msg(g_Out.msg);
-        EXPECT_EQ(Error_State_Of([] { Solve_FD_System(1); }), c.buckles ? 244 : 0);
+        EXPECT_EQ(Error_State_Of([] { Solve_FD_Or_Stop(1); }), c.buckles ? 244 : 0);
         if (c.buckles) {
             EXPECT_EQ(g.nodes.y(1), 0.0);  // the deflections are not replaced
             const auto lines = Lines(report.text());
@@ -230,6 +230,28 @@ TEST(FdSystem, AxialLoadBeyondBucklingStopsWithRuntimeError44) {
             EXPECT_NE(msg.text().find("**** Runtime Error No. 44 ****"), std::string::npos);
         }
     }
+}
+
+// A buckling pile is an outcome of the solution, not yet an error: the solution
+// names the node and pivot and writes nothing; the load case makes it runtime
+// error 44, a trial of the length study the end of its series.
+TEST(FdSystem, ABucklingPileIsATypedOutcome) {
+    PileSetup p;
+    Set_Up_Pile(p);
+    Set_Head(1, 1.0E4, 0.0, 0.55 * 2.0 * std::sqrt(p.Es * p.EI));
+    Captured report(g_Out.report), msg(g_Out.msg);
+    try {
+        Solve_FD_System(1);
+        ADD_FAILURE() << "the pile did not buckle";
+    } catch (const PileBuckled& b) {
+        EXPECT_GE(b.node, 1);
+        EXPECT_LE(b.node, g.nodes.i_NumNodes);
+        EXPECT_LE(b.pivot, 0.0);
+    }
+    EXPECT_EQ(g.err.i_ErrorState, 0);
+    EXPECT_EQ(report.text(), "");
+    EXPECT_EQ(msg.text(), "");
+    EXPECT_EQ(Error_State_Of([] { Solve_Load_Case(1); }), 244);
 }
 
 // A pile without soil: nothing holds it, so every head condition that leaves its
@@ -254,7 +276,7 @@ TEST(FdSystem, APileWithoutSoilIsSingularUnlessItsHeadHoldsIt) {
             Set_Up_Pile(p);
             Set_Head(c.type, c.v1, c.v2, c.P);
             Captured report(g_Out.report), msg(g_Out.msg);
-            EXPECT_EQ(Error_State_Of([] { Solve_FD_System(1); }), c.state);
+            EXPECT_EQ(Error_State_Of([] { Solve_FD_Or_Stop(1); }), c.state);
             if (c.state == 0) continue;
             const std::string heading = c.state == 211 ? "**** Runtime Error No. 11 ****\n\nProblem:  Solution failed "
                                                          "due to small pivot value.\n"

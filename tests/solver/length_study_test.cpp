@@ -193,7 +193,9 @@ TEST(LengthStudy, ABucklingTrialEndsTheSeries) {
     EXPECT_GE(points, 1);
     EXPECT_LT(points, 20);
     EXPECT_EQ(g.err.i_ErrorState, 0);
-    EXPECT_FALSE(on(g.sol.b_TrialSolution));
+    // Nothing of the trials outlives the study: a pile that buckles in a load case stops the run.
+    Set_Head(1, kV, 0.0, 1.0E9);
+    EXPECT_EQ(Error_State_Of([] { Solve_Load_Case(1); }), 244);
     EXPECT_EQ(Lines(plot.text()).size(), size_t(points + 1));
 }
 

@@ -213,7 +213,7 @@ TEST(LoadCase, NoConvergenceUnderGivenDeflectionAndMomentWaitsForTheCaseReport) 
     Set_Head(4, 0.1, 0.0);
     Captured report(g_Out.report);
     EXPECT_EQ(Run_Case(), 0);
-    EXPECT_EQ(g.sol.i_DeferredErrorState, 210);
+    EXPECT_EQ(Error_State(g.err.DeferredError), 210);
     EXPECT_EQ(g.err.i_ErrorState, 0);
     EXPECT_EQ(Error_State_Of(Raise_Deferred_Error), 210);
     EXPECT_NE(report.text().find("  ****  Runtime Error No. 10  ****  "), std::string::npos);

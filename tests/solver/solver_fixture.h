@@ -51,6 +51,15 @@ int Error_State_Of(Stage stage) {
     return 0;
 }
 
+// One linear solution whose buckling stops the run, as in a load case (runtime error 44).
+inline void Solve_FD_Or_Stop(int iteration) {
+    try {
+        tarvex::Solve_FD_System(iteration);
+    } catch (const tarvex::PileBuckled& b) {
+        tarvex::Stop_Buckled(b);
+    }
+}
+
 inline void Set_Head(int type, double v1, double v2, double P = 0.0) {
     using namespace tarvex;
     SolutionState& s = g.sol;
