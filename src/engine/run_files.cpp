@@ -97,7 +97,7 @@ void Output_File_Failed(int k, int err) {
     Error_On_Stderr({"", heading, "", problem, "", solution});
     for (Channel* ch : {&g_Out.msg, &g_Out.report})
         if (ch->fd >= 0 && ch->failure == 0) Write_Error_Lines(*ch, heading, {problem, "", solution}, 2);
-    g.err.i_ErrorState = 200 + kOutputFailureRuntimeError;
+    g.err.i_ErrorState = Error_State(Runtime_Error(kOutputFailureRuntimeError));
 }
 
 // Writes what the output files hold and reports every file that failed.
