@@ -5,12 +5,17 @@
 // 106 bits) and the small tail of its series in double, and rounds once at the
 // end: the error before that rounding is a small fraction of an ulp, so the
 // result is within 1 ulp and nearly always the correctly rounded one. Nothing
-// here depends on the C library but ldexp, frexp and sqrt, which are exact.
+// here depends on the C library but sqrt, floor, trunc, fmod, frexp and ldexp,
+// which are exact.
 #include "engine/elementary.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
+
+#include "engine/double_double.h"
 
 namespace tarvex {
 namespace {
@@ -18,46 +23,17 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// An unevaluated sum hi + lo with |lo| at most half an ulp of hi.
-struct DD {
-    double hi;
-    double lo;
-};
-
-// a + b exactly.
-DD Two_Sum(double a, double b) {
-    const double s = a + b;
-    const double bb = s - a;
-    return {s, (a - (s - bb)) + (b - bb)};
-}
-
-// a + b exactly, for |a| >= |b| (or a = 0).
-DD Fast_Two_Sum(double a, double b) {
-    const double s = a + b;
-    return {s, b - (s - a)};
-}
-
-// a * b exactly (Dekker's product: 26-bit halves, no fused multiply-add).
-DD Two_Prod(double a, double b) {
-    constexpr double kSplitter = 134217729.0;  // 2^27 + 1
-    const double p = a * b;
-    const double ta = kSplitter * a, tb = kSplitter * b;
-    const double ah = ta - (ta - a), al = a - ah;
-    const double bh = tb - (tb - b), bl = b - bh;
-    return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
-}
-
-DD Add(DD a, DD b) {
+inline DD Add(DD a, DD b) {
     const DD s = Two_Sum(a.hi, b.hi);
     return Fast_Two_Sum(s.hi, s.lo + a.lo + b.lo);
 }
 
-DD Mul(DD a, DD b) {
+inline DD Mul(DD a, DD b) {
     const DD p = Two_Prod(a.hi, b.hi);
     return Fast_Two_Sum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
 }
 
-DD Mul(DD a, double b) {
+inline DD Mul(DD a, double b) {
     const DD p = Two_Prod(a.hi, b);
     return Fast_Two_Sum(p.hi, p.lo + a.lo * b);
 }
@@ -70,10 +46,10 @@ DD Div(DD a, DD b) {
     return Add(Fast_Two_Sum(q1, q2), {r2.hi / b.hi, 0.0});
 }
 
-DD Neg(DD a) { return {-a.hi, -a.lo}; }
+inline DD Neg(DD a) { return {-a.hi, -a.lo}; }
 
 // r^2 / 2.
-DD Half_Square(DD r) {
+inline DD Half_Square(DD r) {
     const DD p = Two_Prod(r.hi, r.hi);
     return Fast_Two_Sum(0.5 * p.hi, 0.5 * p.lo + r.hi * r.lo);
 }
@@ -87,6 +63,36 @@ double Poly(double z, const double (&c)[N]) {
 }
 
 constexpr double Factorial(int n) { return n <= 1 ? 1.0 : n * Factorial(n - 1); }
+
+// The integer nearest x (ties to even), for |x| < 2^51.
+inline double Nearest_Integer(double x) {
+    constexpr double kShift = 0x1.8p52;
+    return (x + kShift) - kShift;
+}
+
+// 2^k for k in [-1022, 1023].
+inline double Power_Of_Two(int k) {
+    const uint64_t bits = uint64_t(k + 1023) << 52;
+    double r;
+    std::memcpy(&r, &bits, sizeof r);
+    return r;
+}
+
+// m in [1, 2) with x = m 2^e, for a finite x > 0.
+inline double Binary_Parts(double x, int& e) {
+    int bias = 1023;
+    if (x < 0x1p-1022) {  // subnormal: normalised first
+        x *= 0x1p54;
+        bias += 54;
+    }
+    uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    e = int(bits >> 52) - bias;
+    bits = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1023) << 52);
+    double m;
+    std::memcpy(&m, &bits, sizeof m);
+    return m;
+}
 
 constexpr DD kPiHalf = {1.5707963267948966, 6.123233995736766e-17};
 // ln 2 in a leading part with 21 trailing zero bits (k ln2_hi is exact for
@@ -122,35 +128,20 @@ DD Exp_Minus_One_Reduced(DD r) {
     return Add(Add(r, half_r2), {tail, 0.0});
 }
 
-// e^a = 2^k (1 + m) for a finite a within the range of exp: returns m, sets k.
-DD Exp_Parts(DD a, int& k) {
-    const double kd = std::floor(a.hi * kInvLn2 + 0.5);
+// e^a = 2^k (1 + m) for a finite a within the range of exp, by the series:
+// returns m, sets k.
+DD Exp_Series_Parts(DD a, int& k) {
+    const double kd = Nearest_Integer(a.hi * kInvLn2);
     k = int(kd);
     const DD r = Add(Two_Sum(a.hi - kd * kLn2Hi, -kd * kLn2Lo), {a.lo, 0.0});
     return Exp_Minus_One_Reduced(r);
 }
 
-double Exp_DD(DD a) {
-    if (std::isnan(a.hi)) return a.hi;
-    if (a.hi > kExpOverflow) return kInf;
-    if (a.hi < kExpUnderflow) return 0.0;
-    int k = 0;
-    const DD m = Exp_Parts(a, k);
-    const DD e = Add({1.0, 0.0}, m);
-    if (k >= kMinNormalExponent) return std::ldexp(e.hi, k);
-    // A subnormal result, rounded once at its last place 2^-1074.
-    const double h = std::ldexp(e.hi, k + 1074), l = std::ldexp(e.lo, k + 1074);
-    double n = std::floor(h);
-    const double frac = (h - n) + l;
-    if (frac > 0.5 || (frac == 0.5 && std::fmod(n, 2.0) != 0.0)) n += 1.0;
-    return std::ldexp(n, -1074);
-}
-
-// ln x for a finite x > 0, as a double-double: x = 2^e m with m in
-// [sqrt(1/2), sqrt(2)), ln m = 2 atanh(s) = 2s + 2s^3/3 + 2s^5/5 + ...,
+// ln x for a finite x > 0, as a double-double, by the series: x = 2^e m with
+// m in [sqrt(1/2), sqrt(2)), ln m = 2 atanh(s) = 2s + 2s^3/3 + 2s^5/5 + ...,
 // s = (m-1)/(m+1) <= 0.172; the terms to 2s^3/3 as double-doubles, so that
 // y ln x keeps its accuracy in a^y = e^(y ln a) for large y.
-DD Log_DD(double x) {
+DD Log_Series(double x) {
     static constexpr double kTail[] = {2.0 / 5,  2.0 / 7,  2.0 / 9,  2.0 / 11, 2.0 / 13,
                                        2.0 / 15, 2.0 / 17, 2.0 / 19, 2.0 / 21, 2.0 / 23};
     constexpr DD kTwoThirds = {0.66666666666666663, 3.700743415417188e-17};
@@ -174,6 +165,83 @@ DD Log_DD(double x) {
     const double ed = e;
     const DD ln_2e = Fast_Two_Sum(ed * kLn2Hi, ed * kLn2Lo);
     return Add(ln_2e, ln_m);
+}
+
+// The tables of the fast exp and ln, computed once from the series above:
+// e^a = 2^q 2^(j/N) e^r with |r| <= ln2 / 2N, and ln x = e ln2 - ln(1/c_i) +
+// ln(1 + r) with r = m (1/c_i) - 1, |r| <= 1/2N, for m in the i-th of N
+// intervals of [1, 2) and c_i its middle.
+constexpr int kTableSize = 128;  // N
+constexpr DD kLn2 = {0.69314718055994529, 2.3190468138462996e-17};
+
+struct Tables {
+    DD exp2_frac[kTableSize];  // 2^(j/N)
+    double inv_c[kTableSize];  // 1 / c_i, rounded
+    DD ln_c[kTableSize];       // -ln inv_c[i]
+};
+
+inline const Tables& Table() {
+    static const Tables table = [] {
+        Tables t{};
+        for (int j = 0; j < kTableSize; ++j) {
+            int k = 0;
+            const DD e = Add({1.0, 0.0}, Exp_Series_Parts(Mul(kLn2, double(j) / kTableSize), k));
+            t.exp2_frac[j] = {std::ldexp(e.hi, k), std::ldexp(e.lo, k)};
+            t.inv_c[j] = 1.0 / (1.0 + (j + 0.5) / kTableSize);
+            t.ln_c[j] = Neg(Log_Series(t.inv_c[j]));
+        }
+        return t;
+    }();
+    return table;
+}
+
+// e^a for a double-double a, rounded once.
+double Exp_DD(DD a) {
+    static constexpr double kTail[] = {1 / Factorial(2), 1 / Factorial(3), 1 / Factorial(4), 1 / Factorial(5),
+                                       1 / Factorial(6)};
+    constexpr double kTableInvLn2 = kTableSize * kInvLn2;
+    if (std::isnan(a.hi)) return a.hi;
+    if (a.hi > kExpOverflow) return kInf;
+    if (a.hi < kExpUnderflow) return 0.0;
+    const double kd = Nearest_Integer(a.hi * kTableInvLn2);
+    const int k = int(kd);
+    const int j = k & (kTableSize - 1);
+    const int q = (k - j) / kTableSize;
+    // r = a - k ln2 / N, exact in its leading part (ln2_hi / N has 32 bits, |k| < 2^18)
+    DD r = Two_Sum(a.hi - kd * (kLn2Hi / kTableSize), -kd * (kLn2Lo / kTableSize));
+    r = Two_Sum(r.hi, r.lo + a.lo);
+    // 2^(j/N) (1 + u), u = e^r - 1 <= 0.0028: u needs no more than double precision
+    const double u = r.hi + (r.lo + r.hi * r.hi * Poly(r.hi, kTail));
+    const DD t = Table().exp2_frac[j];
+    const DD e = Fast_Two_Sum(t.hi, t.lo + t.hi * u);
+    if (q > 1023) return e.hi * 2.0 * Power_Of_Two(q - 1);
+    if (q >= kMinNormalExponent) return e.hi * Power_Of_Two(q);
+    // A subnormal result, rounded once at its last place 2^-1074.
+    const double h = std::ldexp(e.hi, q + 1074), l = std::ldexp(e.lo, q + 1074);
+    double n = std::floor(h);
+    const double frac = (h - n) + l;
+    if (frac > 0.5 || (frac == 0.5 && std::fmod(n, 2.0) != 0.0)) n += 1.0;
+    return std::ldexp(n, -1074);
+}
+
+// ln x for a finite x > 0, as a double-double; near 1, where the table's
+// terms would cancel, by the series.
+DD Log_DD(double x) {
+    static constexpr double kTail[] = {1.0 / 3, -1.0 / 4, 1.0 / 5, -1.0 / 6, 1.0 / 7, -1.0 / 8};
+    constexpr double kNearOne = 1.0 / 64;
+    if (std::fabs(x - 1.0) < kNearOne) return Log_Series(x);
+    int e = 0;
+    const double m = Binary_Parts(x, e);
+    const double ed = e;
+    const int i = int((m - 1.0) * kTableSize);
+    const Tables& t = Table();
+    const DD p = Two_Prod(m, t.inv_c[i]);
+    const DD r = Two_Sum(p.hi - 1.0, p.lo);  // p.hi - 1 exact
+    // r^2/2 <= 2^-17 needs no more than double precision
+    const double h = 0.5 * r.hi * r.hi;
+    const DD d = Fast_Two_Sum(r.hi, -h);
+    const DD ln_1p = Fast_Two_Sum(d.hi, d.lo + r.lo + r.hi * r.hi * r.hi * Poly(r.hi, kTail));
+    return Add(Add(Fast_Two_Sum(ed * kLn2Hi, ed * kLn2Lo), t.ln_c[i]), ln_1p);
 }
 
 // sin r and cos r for |r| <= pi/4 (a little more), as double-doubles: the
@@ -210,8 +278,8 @@ DD Reduce_Quarter_Turns(double x, int& q) {
         return {x, 0.0};
     }
     if (std::fabs(x) >= kReductionLimit) x = std::fmod(x, 4.0 * kPiHalf.hi);
-    const double k = std::floor(x * kTwoOverPi + 0.5);
-    q = int(std::fmod(k, 4.0) + 4.0) % 4;
+    const double k = Nearest_Integer(x * kTwoOverPi);
+    q = int(k) & 3;
     const DD r = Two_Sum(x - k * kPiHalf1, -k * kPiHalf2);
     return Fast_Two_Sum(r.hi, r.lo - (k * kPiHalf3 + k * kPiHalf3t));
 }
@@ -230,7 +298,7 @@ DD Atan_Unit(DD t) {
                                           {0.78539816339744828, 3.061616997868383e-17}};
     static constexpr double kTail[] = {-1.0 / 3, 1.0 / 5,  -1.0 / 7,  1.0 / 9,  -1.0 / 11,
                                        1.0 / 13, -1.0 / 15, 1.0 / 17, -1.0 / 19};
-    const int j = int(std::floor(t.hi * 8.0 + 0.5));
+    const int j = int(Nearest_Integer(t.hi * 8.0));
     const double c = j / 8.0;  // exact
     const DD num = Add(t, {-c, 0.0});
     const DD den = Add({1.0, 0.0}, Mul(t, c));
@@ -244,6 +312,16 @@ DD Atan_Unit(DD t) {
 DD Atan_Positive(DD t) {
     if (t.hi <= 1.0) return Atan_Unit(t);
     return Add(kPiHalf, Neg(Atan_Unit(Div({1.0, 0.0}, t))));
+}
+
+// a^y for a finite a > 0 and a finite y: e^(y ln a), y ln a as a double-double.
+double Pow_Positive(double a, double y) {
+    const DD l = Log_DD(a);
+    const double p = y * l.hi;
+    if (p > 2.0 * kExpOverflow) return kInf;
+    if (p < 2.0 * kExpUnderflow) return 0.0;
+    const DD yl = Two_Prod(y, l.hi);
+    return Exp_DD(Fast_Two_Sum(yl.hi, yl.lo + y * l.lo));
 }
 
 }  // namespace
@@ -328,9 +406,10 @@ double Log10(double x) {
 
 double Pow(double x, double y) {
     if (y == 0.0 || x == 1.0) return 1.0;
-    if (std::isnan(x) || std::isnan(y)) return x + y;
     if (y == 1.0) return x;
     if (y == 2.0) return x * x;
+    if (x > 0.0 && x < kInf && std::fabs(y) < kInf) return Pow_Positive(x, y);
+    if (std::isnan(x) || std::isnan(y)) return x + y;
     const bool y_integer = std::isfinite(y) && std::trunc(y) == y;
     const bool y_odd = y_integer && std::fabs(y) < 0x1p53 && std::fmod(y, 2.0) != 0.0;
     if (x < 0.0 && std::isfinite(x) && !y_integer && std::isfinite(y)) return kNaN;
@@ -342,13 +421,7 @@ double Pow(double x, double y) {
     }
     if (a == 0.0) return y < 0.0 ? sign * kInf : sign * 0.0;
     if (std::isinf(a)) return y < 0.0 ? sign * 0.0 : sign * kInf;
-    // a^y = e^(y ln a), y ln a as a double-double
-    const DD l = Log_DD(a);
-    const double p = y * l.hi;
-    if (p > 2.0 * kExpOverflow) return sign * kInf;
-    if (p < 2.0 * kExpUnderflow) return sign * 0.0;
-    const DD yl = Two_Prod(y, l.hi);
-    return sign * Exp_DD(Fast_Two_Sum(yl.hi, yl.lo + y * l.lo));
+    return sign * Pow_Positive(a, y);
 }
 
 double Tanh(double x) {
@@ -359,7 +432,7 @@ double Tanh(double x) {
     if (a < 20.0) {
         // tanh a = m / (m + 2) with m = e^(2a) - 1
         int k = 0;
-        DD m = Exp_Parts({2.0 * a, 0.0}, k);
+        DD m = Exp_Series_Parts({2.0 * a, 0.0}, k);
         if (k != 0) {
             const DD e = Add({1.0, 0.0}, m);
             m = Add({std::ldexp(e.hi, k), std::ldexp(e.lo, k)}, {-1.0, 0.0});
