@@ -62,7 +62,10 @@ constexpr DigitSource kFastDigits = DigitSource::kPortable;
 
 // 10^k for k = 0..22, the powers of ten that are exact doubles.
 constexpr int kMaxExactPow10 = 22;
-constexpr double Pow10(int k) { return k == 0 ? 1.0 : 10.0 * Pow10(k - 1); }
+constexpr double kPow10[kMaxExactPow10 + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+double Pow10(int k) { return kPow10[k]; }
 constexpr double kLog10Of2 = 0.30102999566398120;
 
 // The integer nearest a 10^s for a > 0, from the exact product: false where
@@ -123,7 +126,7 @@ char* Scientific_From_Integer(char* buf, double a, int d) {
     if (At_Least_Pow10(a, e10 + 1)) ++e10;
     uint64_t n = 0;
     if (!Scaled_Nearest(a, d - e10, n)) return nullptr;
-    if (double(n) == Pow10(d + 1)) {  // rounded up to the next power of ten
+    if (double(n) == Pow10(d + 1)) {  // rounded up to the next power of ten (n < 2^52: d < 16)
         n /= 10;
         ++e10;
     }

@@ -113,8 +113,10 @@ function makeTree(FS, dir) {
   }
 }
 
-// Loads the engine module: tarvex.mjs imported, tarvex.wasm handed over as bytes.
-export async function loadTarvex(dir) {
+// Loads the engine module: tarvex.mjs imported, tarvex.wasm handed over as
+// bytes; `options` may replace print and printErr (the engine's standard
+// output and error).
+export async function loadTarvex(dir, options = {}) {
   const here = path.dirname(fileURLToPath(import.meta.url));
   const wasmDir = path.resolve(dir || process.env.TARVEX_WASM || path.join(here, "..", "..", "build-wasm"));
   const factory = path.join(wasmDir, "tarvex.mjs");
@@ -126,6 +128,7 @@ export async function loadTarvex(dir) {
     print: (line) => process.stdout.write(line + "\n"),
     printErr: (line) => process.stderr.write(line + "\n"),
     preRun: [(m) => { if (epoch !== undefined) m.ENV.SOURCE_DATE_EPOCH = epoch; }],
+    ...options,
   });
 }
 
