@@ -4,6 +4,10 @@
 // double to the nearest decimal. That is half away from zero everywhere but at
 // an exact tie; a tie is recognised exactly from the binary significand and
 // exponent, and only then are the digits taken from the full decimal expansion.
+// Where the standard library has no floating-point std::to_chars, the nearest
+// digits come from the exact product of the value and a power of ten, rounded
+// to an integer, and beyond the range where that product is exact from the C
+// library's %f and %e (they differ from to_chars only at ties).
 #include "output/fortran_edit.h"
 
 #include <bit>
@@ -13,6 +17,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+
+#include "engine/double_double.h"
 
 namespace tarvex {
 namespace {
@@ -31,6 +37,125 @@ constexpr int kFixedBufferSize = 309 + 1 + kMaxFastDecimals + 8;
 // 5^k for k = 0..22, the powers of five below 2^53.
 constexpr int kMaxPow5 = 22;
 constexpr uint64_t Pow5(int k) { return k == 0 ? 1 : 5 * Pow5(k - 1); }
+
+uint64_t Bits_Of(double a) {
+#if defined(__cpp_lib_bit_cast)
+    return std::bit_cast<uint64_t>(a);
+#else
+    uint64_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    return bits;
+#endif
+}
+
+// Where the digits of the fast path come from.
+enum class DigitSource {
+    kToChars,   // std::to_chars
+    kPortable,  // exact scaled integers, else snprintf's %f and %e
+};
+
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+constexpr DigitSource kFastDigits = DigitSource::kToChars;
+#else
+constexpr DigitSource kFastDigits = DigitSource::kPortable;
+#endif
+
+// 10^k for k = 0..22, the powers of ten that are exact doubles.
+constexpr int kMaxExactPow10 = 22;
+constexpr double kPow10[kMaxExactPow10 + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+double Pow10(int k) { return kPow10[k]; }
+constexpr double kLog10Of2 = 0.30102999566398120;
+
+// The integer nearest a 10^s for a > 0, from the exact product: false where
+// that product is not exact (s outside 0..22, a 10^s of 2^52 or more) and at
+// an exact tie.
+bool Scaled_Nearest(double a, int s, uint64_t& n) {
+    if (s < 0 || s > kMaxExactPow10 || !(a * Pow10(s) < 0x1p52)) return false;
+    const DD p = Two_Prod(a, Pow10(s));
+    constexpr double kShift = 0x1p52;
+    const double t = (p.hi + kShift) - kShift;  // the integer nearest p.hi
+    const double d = p.hi - t;                  // exact, within [-1/2, 1/2]
+    double r = t;
+    if (d == 0.5 || d == -0.5) {
+        if (p.lo == 0.0) return false;
+        if ((d > 0.0) == (p.lo > 0.0)) r += d > 0.0 ? 1.0 : -1.0;
+    }
+    n = uint64_t(r);
+    return true;
+}
+
+// a >= 10^k, exactly, for k in -22..22.
+bool At_Least_Pow10(double a, int k) {
+    if (k >= 0) return a >= Pow10(k);
+    const DD p = Two_Prod(a, Pow10(-k));
+    return p.hi > 1.0 || (p.hi == 1.0 && p.lo >= 0.0);
+}
+
+// The digits of n, at least `width` of them (leading zeros); returns the end.
+char* Integer_Digits(char* at, uint64_t n, int width) {
+    char digits[24];
+    const int count = int(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
+    for (int i = count; i < width; ++i) *at++ = '0';
+    std::memcpy(at, digits, size_t(count));
+    return at + count;
+}
+
+// a > 0 with d decimals, as %.*f writes it; nullptr beyond the exact products.
+char* Fixed_From_Integer(char* buf, double a, int d) {
+    uint64_t n = 0;
+    if (!Scaled_Nearest(a, d, n)) return nullptr;
+    char* end = Integer_Digits(buf, n, d + 1);
+    if (d > 0) {  // the point before the last d digits
+        std::memmove(end - d + 1, end - d, size_t(d));
+        end[-d] = '.';
+        ++end;
+    }
+    return end;
+}
+
+// a > 0 with d digits after the first, as %.*e writes it; nullptr beyond the
+// exact products.
+char* Scientific_From_Integer(char* buf, double a, int d) {
+    if (!(a >= 0x1p-1022)) return nullptr;
+    int binary = 0;
+    std::frexp(a, &binary);
+    int e10 = int(std::floor((binary - 1) * kLog10Of2));  // the exponent or one less
+    if (e10 + 1 < -kMaxExactPow10 || e10 + 1 > kMaxExactPow10) return nullptr;
+    if (At_Least_Pow10(a, e10 + 1)) ++e10;
+    uint64_t n = 0;
+    if (!Scaled_Nearest(a, d - e10, n)) return nullptr;
+    if (double(n) == Pow10(d + 1)) {  // rounded up to the next power of ten (n < 2^52: d < 16)
+        n /= 10;
+        ++e10;
+    }
+    char digits[24];
+    Integer_Digits(digits, n, d + 1);
+    char* at = buf;
+    *at++ = digits[0];
+    if (d > 0) {
+        *at++ = '.';
+        std::memcpy(at, digits + 1, size_t(d));
+        at += d;
+    }
+    *at++ = 'e';
+    *at++ = e10 < 0 ? '-' : '+';
+    return Integer_Digits(at, uint64_t(e10 < 0 ? -e10 : e10), 2);
+}
+
+// The nearest decimal of a in fixed (d decimals) or scientific (d digits after
+// the first) notation; returns the end of the text. The callers' buffers hold
+// the widest text of the decimals they ask for.
+char* Nearest_Digits(DigitSource from, char* buf, size_t size, double a, bool scientific, int d) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    if (from == DigitSource::kToChars)
+        return std::to_chars(buf, buf + size, a, scientific ? std::chars_format::scientific : std::chars_format::fixed, d)
+            .ptr;
+#endif
+    if (char* end = scientific ? Scientific_From_Integer(buf, a, d) : Fixed_From_Integer(buf, a, d)) return end;
+    return buf + std::snprintf(buf, size, scientific ? "%.*e" : "%.*f", d, a);
+}
 
 // |x| = 0.d1 d2 d3 ... x 10^exp10 with d1 != 0 (digits are characters '0'..'9').
 struct Decimal {
@@ -76,7 +201,7 @@ std::string Round_Digits(Decimal& dec, int keep) {
 // With a = m 2^e, m odd: a 10^s = m 5^s 2^(e+s) is an odd number of halves
 // only if e + s = -1, and for s < 0 only if besides 5^-s divides m.
 bool Tie_At(double a, int s) {
-    const uint64_t bits = std::bit_cast<uint64_t>(a);
+    const uint64_t bits = Bits_Of(a);
     const int biased = int(bits >> 52) & 0x7ff;
     uint64_t m = bits & ((uint64_t(1) << 52) - 1);
     int e = -1074;
@@ -169,9 +294,7 @@ std::string Exact_Mantissa(double a, int d, int& e) {
     return mant;
 }
 
-}  // namespace
-
-std::string Edit_F(double x, int w, int d) {
+std::string Edit_F_From(DigitSource from, double x, int w, int d) {
     if (!std::isfinite(x)) return Non_Finite(x, w);
     if (d < 0) d = 0;
     const bool neg = std::signbit(x) && x != 0.0;
@@ -179,7 +302,7 @@ std::string Edit_F(double x, int w, int d) {
     if (a == 0.0) return Layout_F("0", false, d, w);
     if (d > kMaxFastDecimals || Tie_At(a, d)) return Edit_F_Exact(x, w, d);
     char buf[kFixedBufferSize];
-    char* end = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, d).ptr;
+    char* end = Nearest_Digits(from, buf, sizeof buf, a, false, d);
     if (d > 0) {  // drop the point: the value in units of the last decimal
         std::memmove(end - d - 1, end - d, size_t(d));
         --end;
@@ -187,7 +310,7 @@ std::string Edit_F(double x, int w, int d) {
     return Layout_F(std::string_view(buf, size_t(end - buf)), neg, d, w);
 }
 
-std::string Edit_E(double x, int w, int d) {
+std::string Edit_E_From(DigitSource from, double x, int w, int d) {
     if (!std::isfinite(x)) return Non_Finite(x, w);
     if (d < 0) d = 0;
     const bool neg = std::signbit(x) && x != 0.0;
@@ -195,7 +318,7 @@ std::string Edit_E(double x, int w, int d) {
     if (a == 0.0) return Layout_E(std::string(size_t(d), '0'), 0, neg, w);
     if (d < 1 || d > kMaxFastDigits) return Edit_E_Exact(x, w, d);
     char buf[kMaxFastDigits + 16];
-    char* end = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, d - 1).ptr;
+    char* end = Nearest_Digits(from, buf, sizeof buf, a, true, d - 1);
     // d.ddde+XX: the digits without the point, then the exponent of d.ddd
     char mant[kMaxFastDigits];
     mant[0] = buf[0];
@@ -213,6 +336,13 @@ std::string Edit_E(double x, int w, int d) {
     if (Tie_At(a, d - e) || Tie_At(a, d - e + 1)) return Edit_E_Exact(x, w, d);
     return Layout_E(std::string_view(mant, size_t(d)), e, neg, w);
 }
+
+}  // namespace
+
+std::string Edit_F(double x, int w, int d) { return Edit_F_From(kFastDigits, x, w, d); }
+std::string Edit_E(double x, int w, int d) { return Edit_E_From(kFastDigits, x, w, d); }
+std::string Edit_F_Portable(double x, int w, int d) { return Edit_F_From(DigitSource::kPortable, x, w, d); }
+std::string Edit_E_Portable(double x, int w, int d) { return Edit_E_From(DigitSource::kPortable, x, w, d); }
 
 std::string Edit_F_Exact(double x, int w, int d) {
     if (!std::isfinite(x)) return Non_Finite(x, w);

@@ -63,8 +63,9 @@ int Compare_All_Layouts(double x, int max_w) {
 }
 
 // Values on the edges: ties at many positions, band limits of the report
-// fields and their neighbours, the extremes of the double range.
-TEST(NumberEditing, TiesAndBandLimitsMatchTheExactPath) {
+// fields and their neighbours, the extremes of the double range; each also
+// negated.
+std::vector<double> Edge_Values() {
     std::vector<double> values = {2.5,   0.125, -10000.0, 10000.0, 0.5,     1.5,    9.5,  99.5,  999.5, 0.25,
                                   0.625, 1e-6,  1e-8,     1e-5,    1e-3,    1e12,   1e9,  1e7,   5e-13, 1e-12,
                                   1e-25, 4.9e-324, 2.2250738585072014e-308, 1.7976931348623157e308};
@@ -80,37 +81,88 @@ TEST(NumberEditing, TiesAndBandLimitsMatchTheExactPath) {
             all.push_back(x);
             all.push_back(-x);
         }
+    return all;
+}
+
+// The n-th random double: of every magnitude, of the magnitudes of report
+// values, as input values, and near ties; either sign; NaN and infinities
+// skipped by the callers.
+double Random_Value(std::mt19937_64& rng, int n) {
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    double x;
+    switch (n % 4) {
+        case 0: x = std::bit_cast<double>(rng()); break;                  // any bit pattern
+        case 1: x = std::ldexp(unit(rng), int(rng() % 120) - 70); break;  // 1e-21 .. 1e15
+        case 2: x = double(rng() % 100000) / std::pow(10.0, double(rng() % 9)); break;  // as input
+        default: {  // on or next to a tie at a random position
+            const int s = int(rng() % 16) - 4;
+            x = (double(rng() % 1000000) + 0.5) / std::pow(10.0, s);
+            x = rng() % 2 ? std::nextafter(x, 0.0) : std::nextafter(x, INFINITY);
+            if (rng() % 3 == 0) x = (double(rng() % 1000000) + 0.5) / std::pow(10.0, s);
+        }
+    }
+    return rng() % 2 ? -x : x;
+}
+
+TEST(NumberEditing, TiesAndBandLimitsMatchTheExactPath) {
     int differences = 0;
-    for (double x : all) differences += Compare_All_Layouts(x, 24);
+    for (double x : Edge_Values()) differences += Compare_All_Layouts(x, 24);
     EXPECT_EQ(differences, 0);
 }
 
-// Random doubles of every magnitude, of the magnitudes of report values, and
-// near ties, each in a random layout: two million comparisons.
+// Random doubles, each in a random layout: two million comparisons.
 TEST(NumberEditing, RandomDoublesMatchTheExactPath) {
     std::mt19937_64 rng(20261211);
     std::uniform_int_distribution<int> width(1, 30);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
     constexpr int kDraws = 1000000;
     int differences = 0;
     for (int n = 0; n < kDraws && differences < 20; ++n) {
-        double x;
-        switch (n % 4) {
-            case 0: x = std::bit_cast<double>(rng()); break;                  // any bit pattern
-            case 1: x = std::ldexp(unit(rng), int(rng() % 120) - 70); break;  // 1e-21 .. 1e15
-            case 2: x = double(rng() % 100000) / std::pow(10.0, double(rng() % 9)); break;  // as input
-            default: {  // on or next to a tie at a random position
-                const int s = int(rng() % 16) - 4;
-                x = (double(rng() % 1000000) + 0.5) / std::pow(10.0, s);
-                x = rng() % 2 ? std::nextafter(x, 0.0) : std::nextafter(x, INFINITY);
-                if (rng() % 3 == 0) x = (double(rng() % 1000000) + 0.5) / std::pow(10.0, s);
-            }
-        }
+        const double x = Random_Value(rng, n);
         if (!std::isfinite(x)) continue;
-        if (rng() % 2) x = -x;
         const int w = width(rng);
         const int d = int(rng() % unsigned(w));
         differences += Compare_Layout(x, w, d);
+    }
+    EXPECT_EQ(differences, 0);
+}
+
+// The digits of a standard library without floating-point to_chars (exact
+// scaled integers, else the C library) give the text of the fast path: on the
+// edge values in every layout, on a million random values in random layouts
+// and on a million in the layouts of the report and the plot file.
+TEST(NumberEditing, PortableDigitsGiveTheSameText) {
+    int differences = 0;
+    auto compare = [&](double x, int w, int d) {
+        if (Edit_F_Portable(x, w, d) != Edit_F(x, w, d)) {
+            ADD_FAILURE() << "F" << w << "." << d << " of " << x << ": " << Edit_F_Portable(x, w, d);
+            ++differences;
+        }
+        if (Edit_E_Portable(x, w, d) != Edit_E(x, w, d)) {
+            ADD_FAILURE() << "E" << w << "." << d << " of " << x << ": " << Edit_E_Portable(x, w, d);
+            ++differences;
+        }
+    };
+    for (double x : Edge_Values())
+        for (int w = 1; w <= 24; ++w)
+            for (int d = 0; d < w; ++d) compare(x, w, d);
+    struct Layout {
+        int w, d;
+    };
+    static constexpr Layout kReportLayouts[] = {{14, 7}, {14, 8}, {14, 10}, {14, 0}, {11, 5},
+                                                {11, 7}, {15, 7}, {12, 4},  {10, 4}, {8, 4}};
+    std::mt19937_64 rng(20261213);
+    std::uniform_int_distribution<int> width(1, 30);
+    constexpr int kDraws = 1000000;
+    for (int n = 0; n < 2 * kDraws && differences < 20; ++n) {
+        const double x = Random_Value(rng, n);
+        if (!std::isfinite(x)) continue;
+        if (n < kDraws) {
+            const int w = width(rng);
+            compare(x, w, int(rng() % unsigned(w)));
+        } else {
+            const Layout& l = kReportLayouts[rng() % std::size(kReportLayouts)];
+            compare(x, l.w, l.d);
+        }
     }
     EXPECT_EQ(differences, 0);
 }
