@@ -7,6 +7,9 @@
 // next touched), and then writes the few byte runs whose reset value is not
 // zero. Those runs are found once, by constructing the store and comparing it
 // with zero, so a field added to any record is reset without code of its own.
+// Where the system does not give pages back zero-filled (WebAssembly, where
+// madvise does nothing), or has no anonymous memory, the reset zeroes the whole
+// store instead.
 #include "engine/store.h"
 
 #include <sys/mman.h>
@@ -45,7 +48,7 @@ struct StoreMemory {
     size_t size = 0;                       // whole pages holding the store
     size_t page = 0;                       // bytes of a page
     std::vector<unsigned char> resident;   // per page: backed by memory (mincore)
-    bool anonymous = false;                // pages can be given back
+    bool anonymous = false;                // pages given back come back zero-filled
     std::vector<DefaultRun> runs;          // non-zero stretches of the reset state
     std::vector<unsigned char> defaults;   // their bytes, run after run
 };
@@ -87,23 +90,28 @@ void Write_Default_Runs() {
     }
 }
 
+// True when a page given back to the system reads as zero afterwards.
+bool Given_Back_Pages_Read_Zero() {
+    unsigned char* last_page = mem.base + mem.size - mem.page;
+    last_page[mem.page - 1] = 1;
+    return madvise(last_page, mem.page, MADV_DONTNEED) == 0 && last_page[mem.page - 1] == 0;
+}
+
 Store* Construct() {
     const size_t page = size_t(sysconf(_SC_PAGESIZE));
     mem.page = page;
     mem.size = (sizeof(Store) + page - 1) / page * page;
     mem.resident.resize(mem.size / page);
     void* p = mmap(nullptr, mem.size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) {
-        mem.base = static_storage;
-        return ::new (static_cast<void*>(static_storage)) Store();
-    }
+    mem.base = p == MAP_FAILED ? static_storage : static_cast<unsigned char*>(p);
+    Store* s = ::new (static_cast<void*>(mem.base)) Store();
+    Record_Default_Runs();
+    if (p == MAP_FAILED) return s;
     // Small pages: a run pays for the 4 KiB it touches, not for 2 MiB around it.
     madvise(p, mem.size, MADV_NOHUGEPAGE);
-    mem.base = static_cast<unsigned char*>(p);
-    mem.anonymous = true;
-    Store* s = ::new (p) Store();
-    Record_Default_Runs();
-    madvise(p, mem.size, MADV_DONTNEED);  // the construction touched every page
+    mem.anonymous = Given_Back_Pages_Read_Zero();
+    // The construction touched every page, and the trial may have left its byte.
+    if (!mem.anonymous || madvise(p, mem.size, MADV_DONTNEED) != 0) std::memset(mem.base, 0, sizeof(Store));
     Write_Default_Runs();
     return s;
 }
@@ -133,14 +141,8 @@ bool Zero_Resident_Pages() {
 Store& g = *Construct();
 
 void Reset_Store() {
-    if (!mem.anonymous) {
-        ::new (static_cast<void*>(&g)) Store();
-        return;
-    }
-    if (!Zero_Resident_Pages() && madvise(mem.base, mem.size, MADV_DONTNEED) != 0) {
-        ::new (static_cast<void*>(&g)) Store();
-        return;
-    }
+    if (!mem.anonymous || (!Zero_Resident_Pages() && madvise(mem.base, mem.size, MADV_DONTNEED) != 0))
+        std::memset(mem.base, 0, sizeof(Store));
     Write_Default_Runs();
 }
 

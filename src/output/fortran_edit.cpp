@@ -4,6 +4,8 @@
 // double to the nearest decimal. That is half away from zero everywhere but at
 // an exact tie; a tie is recognised exactly from the binary significand and
 // exponent, and only then are the digits taken from the full decimal expansion.
+// Where the standard library has no floating-point std::to_chars, the C
+// library's %f and %e give the same nearest digits (they differ only at ties).
 #include "output/fortran_edit.h"
 
 #include <bit>
@@ -31,6 +33,40 @@ constexpr int kFixedBufferSize = 309 + 1 + kMaxFastDecimals + 8;
 // 5^k for k = 0..22, the powers of five below 2^53.
 constexpr int kMaxPow5 = 22;
 constexpr uint64_t Pow5(int k) { return k == 0 ? 1 : 5 * Pow5(k - 1); }
+
+uint64_t Bits_Of(double a) {
+#if defined(__cpp_lib_bit_cast)
+    return std::bit_cast<uint64_t>(a);
+#else
+    uint64_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    return bits;
+#endif
+}
+
+// Where the digits of the fast path come from.
+enum class DigitSource {
+    kToChars,   // std::to_chars
+    kCLibrary,  // snprintf's %f and %e
+};
+
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+constexpr DigitSource kFastDigits = DigitSource::kToChars;
+#else
+constexpr DigitSource kFastDigits = DigitSource::kCLibrary;
+#endif
+
+// The nearest decimal of a in fixed (d decimals) or scientific (d digits after
+// the first) notation; returns the end of the text. The callers' buffers hold
+// the widest text of the decimals they ask for.
+char* Nearest_Digits(DigitSource from, char* buf, size_t size, double a, bool scientific, int d) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    if (from == DigitSource::kToChars)
+        return std::to_chars(buf, buf + size, a, scientific ? std::chars_format::scientific : std::chars_format::fixed, d)
+            .ptr;
+#endif
+    return buf + std::snprintf(buf, size, scientific ? "%.*e" : "%.*f", d, a);
+}
 
 // |x| = 0.d1 d2 d3 ... x 10^exp10 with d1 != 0 (digits are characters '0'..'9').
 struct Decimal {
@@ -76,7 +112,7 @@ std::string Round_Digits(Decimal& dec, int keep) {
 // With a = m 2^e, m odd: a 10^s = m 5^s 2^(e+s) is an odd number of halves
 // only if e + s = -1, and for s < 0 only if besides 5^-s divides m.
 bool Tie_At(double a, int s) {
-    const uint64_t bits = std::bit_cast<uint64_t>(a);
+    const uint64_t bits = Bits_Of(a);
     const int biased = int(bits >> 52) & 0x7ff;
     uint64_t m = bits & ((uint64_t(1) << 52) - 1);
     int e = -1074;
@@ -169,9 +205,7 @@ std::string Exact_Mantissa(double a, int d, int& e) {
     return mant;
 }
 
-}  // namespace
-
-std::string Edit_F(double x, int w, int d) {
+std::string Edit_F_From(DigitSource from, double x, int w, int d) {
     if (!std::isfinite(x)) return Non_Finite(x, w);
     if (d < 0) d = 0;
     const bool neg = std::signbit(x) && x != 0.0;
@@ -179,7 +213,7 @@ std::string Edit_F(double x, int w, int d) {
     if (a == 0.0) return Layout_F("0", false, d, w);
     if (d > kMaxFastDecimals || Tie_At(a, d)) return Edit_F_Exact(x, w, d);
     char buf[kFixedBufferSize];
-    char* end = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, d).ptr;
+    char* end = Nearest_Digits(from, buf, sizeof buf, a, false, d);
     if (d > 0) {  // drop the point: the value in units of the last decimal
         std::memmove(end - d - 1, end - d, size_t(d));
         --end;
@@ -187,7 +221,7 @@ std::string Edit_F(double x, int w, int d) {
     return Layout_F(std::string_view(buf, size_t(end - buf)), neg, d, w);
 }
 
-std::string Edit_E(double x, int w, int d) {
+std::string Edit_E_From(DigitSource from, double x, int w, int d) {
     if (!std::isfinite(x)) return Non_Finite(x, w);
     if (d < 0) d = 0;
     const bool neg = std::signbit(x) && x != 0.0;
@@ -195,7 +229,7 @@ std::string Edit_E(double x, int w, int d) {
     if (a == 0.0) return Layout_E(std::string(size_t(d), '0'), 0, neg, w);
     if (d < 1 || d > kMaxFastDigits) return Edit_E_Exact(x, w, d);
     char buf[kMaxFastDigits + 16];
-    char* end = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, d - 1).ptr;
+    char* end = Nearest_Digits(from, buf, sizeof buf, a, true, d - 1);
     // d.ddde+XX: the digits without the point, then the exponent of d.ddd
     char mant[kMaxFastDigits];
     mant[0] = buf[0];
@@ -213,6 +247,13 @@ std::string Edit_E(double x, int w, int d) {
     if (Tie_At(a, d - e) || Tie_At(a, d - e + 1)) return Edit_E_Exact(x, w, d);
     return Layout_E(std::string_view(mant, size_t(d)), e, neg, w);
 }
+
+}  // namespace
+
+std::string Edit_F(double x, int w, int d) { return Edit_F_From(kFastDigits, x, w, d); }
+std::string Edit_E(double x, int w, int d) { return Edit_E_From(kFastDigits, x, w, d); }
+std::string Edit_F_CLibrary(double x, int w, int d) { return Edit_F_From(DigitSource::kCLibrary, x, w, d); }
+std::string Edit_E_CLibrary(double x, int w, int d) { return Edit_E_From(DigitSource::kCLibrary, x, w, d); }
 
 std::string Edit_F_Exact(double x, int w, int d) {
     if (!std::isfinite(x)) return Non_Finite(x, w);

@@ -20,4 +20,10 @@ std::string Edit_I(int64_t n, int w);        // Iw, right-justified
 std::string Edit_F_Exact(double x, int w, int d);
 std::string Edit_E_Exact(double x, int w, int d);
 
+// The same layouts with the nearest digits taken from the C library's %f and
+// %e, as where the standard library has no floating-point std::to_chars: they
+// must equal Edit_F and Edit_E for every value.
+std::string Edit_F_CLibrary(double x, int w, int d);
+std::string Edit_E_CLibrary(double x, int w, int d);
+
 }  // namespace tarvex

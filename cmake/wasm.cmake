@@ -1,0 +1,21 @@
+# The WebAssembly engine (an emscripten toolchain configure; scripts/build-wasm
+# runs it): tarvex.mjs, an ES module whose default export is the factory
+# createTarvex(), and tarvex.wasm beside it. The module exports TGO (as _TGO,
+# and through ccall and cwrap), the in-memory file system FS (MEMFS) that holds
+# NAMES.DAT, the input and the three outputs, and ENV, the environment the
+# engine's getenv sees (SOURCE_DATE_EPOCH). Error stops unwind by C++
+# exceptions; the memory grows as the store and the tables need.
+set(TARVEX_WASM_EXCEPTIONS -fexceptions)
+target_compile_options(tarvex_objects PRIVATE ${TARVEX_WASM_EXCEPTIONS})
+
+add_executable(tarvex_wasm $<TARGET_OBJECTS:tarvex_objects>)
+set_target_properties(tarvex_wasm PROPERTIES OUTPUT_NAME tarvex SUFFIX .mjs
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+target_link_options(tarvex_wasm PRIVATE
+  ${TARVEX_WASM_EXCEPTIONS}
+  -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createTarvex
+  -sEXPORTED_FUNCTIONS=_TGO
+  -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,FS,ENV
+  -sFORCE_FILESYSTEM=1
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+  -sENVIRONMENT=web,worker)
