@@ -92,7 +92,9 @@ function flagField(path, label, get, set, structural = false) {
     if (structural) rerender();
     else changed();
   });
-  return fieldBox(path, input, el('label', { for: id }, label));
+  const box = fieldBox(path, input, el('label', { for: id }, label));
+  box.classList.add('check');
+  return box;
 }
 
 function selectField(path, label, options, get, set, structural = true) {
@@ -104,7 +106,9 @@ function selectField(path, label, options, get, set, structural = true) {
     if (structural) rerender();
     else changed();
   });
-  return fieldBox(path, el('label', { for: id }, label), sel);
+  const box = fieldBox(path, el('label', { for: id }, label), sel);
+  box.classList.add('choice');
+  return box;
 }
 
 function textField(path, label, get, set) {
@@ -114,7 +118,9 @@ function textField(path, label, get, set) {
     set(input.value);
     changed();
   });
-  return fieldBox(path, el('label', { for: id }, label), input);
+  const box = fieldBox(path, el('label', { for: id }, label), input);
+  box.classList.add('choice');
+  return box;
 }
 
 // One value of a record's field by its description.
