@@ -142,9 +142,13 @@ async function run() {
   setDownload('out', r.names.out, r.bytes.out);
   setDownload('plt', r.names.plt, r.bytes.plt);
   setDownload('msg', r.names.msg, r.bytes.msg);
+  const t1 = performance.now();
   showReport(r.report);
   const results = readResults(r.plot, r.report);
+  const t2 = performance.now();
   renderResults($('results'), results);
+  document.body.dataset.lastReadMs = (t2 - t1).toFixed(1);
+  document.body.dataset.lastDrawMs = (performance.now() - t2).toFixed(1);
   const ms = performance.now() - t0;
   document.body.dataset.lastRunMs = ms.toFixed(1);
   document.body.dataset.lastEngineMs = r.ms.toFixed(1);
