@@ -64,11 +64,12 @@ export const UNITS = {
   3: { L: 'L', depth: 'L', F: 'F', M: 'F-L', P: 'F/L', EI: 'F-L²', KF: 'F', KM: 'F-L', KEI: 'F-L²', CURV: 'rad/L', ES: 'F/L²' },
 };
 
-// The moment-curvature records of elastic-plastic sections are in lb-in; of user
-// EI sections in input units: both are brought to kip-in in US units.
+// The moment-curvature records and the capacity of a user-defined moment-EI
+// section carry the input units (lb-in in US units): brought to kip-in like the
+// others. (The elastic-plastic records hold kip-in whatever their label says.)
 function momentScale(label, unitSystem) {
   if (unitSystem !== 1) return 1;
-  if (label.includes('(in-lb)') || label.includes('lb-in^2') || label.includes('Moment, EI, Curvature')) return 1e-3;
+  if (label.includes('Moment, EI, Curvature') || label.includes('for input M-EI')) return 1e-3;
   return 1;
 }
 
@@ -137,7 +138,7 @@ export function readResults(plotText, reportText) {
       section,
       thrustIndex,
       thrust: cap.values.thrust,
-      capacity: cap.values.capacity,
+      capacity: cap.values.capacity * momentScale(cap.label, unitSystem),
       moment: mine.map((p) => p.values.moment * momentScale(p.label, unitSystem)),
       ei: mine.map((p) => p.values.ei * momentScale(p.label, unitSystem)),
       curvature: mine.map((p) => p.values.curvature),
