@@ -470,7 +470,7 @@ function loadsPart(p) {
   const fs = el('fieldset', { class: 'part', 'data-field': 'loads' }, el('legend', {}, 'Pile-head load cases'));
   const table = el('table', { class: 'loads' });
   table.append(el('caption', {}, 'Load cases'));
-  table.append(el('thead', {}, el('tr', {}, ['Case', 'Head condition', 'First value', 'Second value', 'Axial thrust', 'Length study', ''].map((h) => el('th', { scope: 'col' }, h)))));
+  table.append(el('thead', {}, el('tr', {}, ['Case', 'Head condition', 'First condition', 'Second condition', 'Axial thrust', 'Length study', ''].map((h) => el('th', { scope: 'col' }, h)))));
   const body = el('tbody');
   p.loads.forEach((load, i) => {
     const desc = loadByRecord(load.record);

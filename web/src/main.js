@@ -76,6 +76,8 @@ function openProblem(name, bytes) {
   clearRun();
   showProblemName();
   $('run').disabled = false;
+  // Only a problem in the forms is saved as a keyword file.
+  $('save-input').disabled = !state.problem;
   setStatus('Ready to run.');
   selectTab('tab-problem');
 }
@@ -178,10 +180,7 @@ async function run() {
 }
 
 function saveInput() {
-  if (!state.problem) {
-    if (state.inputBytes) downloadBlob(new Blob([state.inputBytes]), state.inputName);
-    return;
-  }
+  if (!state.problem) return;
   try {
     const { text } = writeProblem(state.problem);
     downloadBlob(new Blob([encodeLatin1(text)], { type: 'text/plain' }), state.inputName || 'problem.dat');
@@ -223,6 +222,7 @@ function start() {
     state.edited = true;
     state.formatNote = '';
     renderForms($('problem-forms'), state, formsChanged);
+    $('save-input').disabled = false;
     clearRun();
     showProblemName();
     $('run').disabled = false;

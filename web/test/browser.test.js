@@ -90,6 +90,7 @@ test('every plot of a run has drawn, with a table of its numbers', async () => {
   for (const name of ['deflection', 'slope', 'moment', 'shear', 'soil-reaction', 'soil-modulus', 'py-curves', 'moment-curvature', 'bending-stiffness', 'length-study'])
     assert.ok(await plotHasDrawn(page, name), `plot ${name} is blank`);
   await page.click('[data-plot="moment"] details summary');
+  await page.locator('[data-plot="moment"] .plot-numbers tbody tr').first().waitFor();
   const rows = await page.locator('[data-plot="moment"] .plot-numbers tbody tr').count();
   assert.ok(rows > 50, `the moment table has ${rows} rows`);
   const study = await page.locator('[data-plot="length-study"]').count();
