@@ -64,7 +64,7 @@ FIELD_QUANTITY = {
     "plastic_moment_top": "moment", "plastic_moment_bottom": "moment",
     "prestress_force": "force", "prestress_loss": "fraction",
     "gamma": "unit_weight", "cohesion": "soil_stress", "k": "subgrade", "phi": "angle", "rqd": "percent",
-    "axial": "force", "shear": "force", "moment": "moment", "slope": "radian",
+    "axial": "force", "thrust": "force", "shear": "force", "moment": "moment", "slope": "radian",
     "rotational_stiffness": "rotational_stiffness", "deflection": "deflection",
     "max_deflection": "deflection", "tolerance": "deflection",
     "slope_angle": "angle", "batter_angle": "angle",
