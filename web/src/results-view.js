@@ -46,6 +46,8 @@ function depthPlots(res) {
 }
 
 export function renderResults(box, res) {
+  // The plots of the run before give back their listeners and canvases.
+  for (const fig of box.querySelectorAll('figure.plot')) fig.chart?.destroy();
   box.replaceChildren();
   const u = res.units;
   const parts = [];
