@@ -41,7 +41,7 @@ export function unitOf(quantity, units) {
 // Human names of the records, from the first sentence of their description.
 export function recordTitle(name) {
   const doc = schema.records[name]?.doc || name;
-  const m = doc.match(/^(?:Type \d+|Model \d+ "[^"]*"|Head load type \d+): ([^;.(]*)/);
+  const m = doc.match(/^(?:Type \d+|Model \d+ "[^"]*"|Head load type \d+): ([^;.(:]*)/);
   return m ? m[1].trim() : name;
 }
 

@@ -156,6 +156,21 @@ test('the keyword file the page saves is read by tarvex run to the same result',
   await page.close();
 });
 
+test('every section type and soil model opens in the forms, each section with its drawing', async () => {
+  const page = await freshPage();
+  await page.setInputFiles('#open-file', path.join(TOP, 'tests/input/fixtures/complete.dat'));
+  await page.waitForSelector('[data-field="soil_layers.16"]');
+  const sections = await page.locator('fieldset.card[data-field^="sections."] > legend').allTextContents();
+  const types = await page.locator('[data-field$=".record"] select').evaluateAll((ss) => ss.map((s) => s.value));
+  assert.equal(sections.length, 16);
+  // 15 section types (type 3 twice, filled and void) and 17 soil models, each chosen in its card.
+  assert.equal(new Set(types.filter((t) => !/^(Shear|Deflection)/.test(t))).size, 15 + 17);
+  assert.equal(await page.locator('[data-drawing^="section-"] svg').count(), 16);
+  assert.equal(await page.locator('[data-drawing="soil-profile"] svg rect').count() >= 17, true);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('a new problem runs, and text from a file stays text', async () => {
   const page = await freshPage();
   await page.click('#new-problem');
