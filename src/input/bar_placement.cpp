@@ -2,6 +2,7 @@
 // strands on a circle or on the perimeter of a square.
 #include <cmath>
 
+#include "engine/elementary.h"
 #include "input/section_records.h"
 
 namespace tarvex {
@@ -12,8 +13,8 @@ constexpr double kSqrt3Over2 = 0.8660254037844386;  // centre of the third bar o
 constexpr double kMaxBarDiameter = 100.0;           // a larger diameter is taken as 0
 
 void Put_Polar(BarCoords& x, BarCoords& y, int k, double angle, double radius) {
-    x(k) = radius * std::cos(angle);
-    y(k) = radius * std::sin(angle);
+    x(k) = radius * Cos(angle);
+    y(k) = radius * Sin(angle);
 }
 
 }  // namespace

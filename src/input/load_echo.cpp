@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/store.h"
+#include "engine/elementary.h"
 #include "input/echo_blocks.h"
 #include "input/echo_lines.h"
 #include "output/fortran_edit.h"
@@ -217,10 +218,10 @@ void LRFD_Batter_Transformation() {
     Report_Blank_Lines(1);
     Report_Line("Transformation Matrix and Equations:");
     Report_Blank_Lines(1);
-    Report_Line("   T(1,1) =  Cos(PileBatter) = " + Edit_F(std::cos(b), 8, 4) + "   T(1,2) = Sin(PileBatter) = " +
-                Edit_F(std::sin(b), 8, 4));
-    Report_Line("   T(2,1) = -Sin(PileBatter) = " + Edit_F(-std::sin(b), 8, 4) + "   T(2,2) = Cos(PileBatter) = " +
-                Edit_F(std::cos(b), 8, 4));
+    Report_Line("   T(1,1) =  Cos(PileBatter) = " + Edit_F(Cos(b), 8, 4) + "   T(1,2) = Sin(PileBatter) = " +
+                Edit_F(Sin(b), 8, 4));
+    Report_Line("   T(2,1) = -Sin(PileBatter) = " + Edit_F(-Sin(b), 8, 4) + "   T(2,2) = Cos(PileBatter) = " +
+                Edit_F(Cos(b), 8, 4));
     Report_Line("   Shear Force = T(1,1) * Horiz. Force + T(1,2) * Vertical Force");
     Report_Line("   Axial Force = T(2,1) * Horiz. Force + T(2,2) * Vertical Force");
     Report_Blank_Lines(2);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/elementary.h"
 #include "output/fortran_edit.h"
 
 namespace tarvex {
@@ -16,10 +17,12 @@ struct BandLimits {
     double big, mid, small;
 };
 
+// 10^k in single precision.
+float Power_Of_Ten(int k) { return float(Pow(10.0, double(k))); }
+
 // Band limits are single-precision values compared in double precision.
 BandLimits Compute_Band_Limits(int w) {
-    return {double(std::pow(10.0f, float(w - 3)) - 1.0f), double(std::pow(10.0f, float(9 - w))),
-            double(std::pow(10.0f, float(7 - w)))};
+    return {double(Power_Of_Ten(w - 3) - 1.0f), double(Power_Of_Ten(9 - w)), double(Power_Of_Ten(7 - w))};
 }
 
 // The limits of the widths callers use, computed once; other widths each time.

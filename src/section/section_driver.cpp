@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/driver.h"
+#include "engine/elementary.h"
 #include "engine/store.h"
 #include "section/elastic_tables.h"
 #include "input/section_records.h"
@@ -93,7 +94,7 @@ void Load_Shaft_Bars(PileSection& sec, double Dp) {
         Set_Bar(k, sec.rd_BarX(k), sec.rd_BarY(k) + sec.rd_RebarOffset, sec.rd_RebarDiameter, sec.rd_RebarArea);
     if (Has_Bar_Spacing(sec)) {
         const int j = Spacing_Bar(nb);
-        w.BarSpacing = std::hypot(sec.rd_BarX(j) - sec.rd_BarX(2), sec.rd_BarY(j) - sec.rd_BarY(2)) - sec.rd_RebarDiameter;
+        w.BarSpacing = Hypot(sec.rd_BarX(j) - sec.rd_BarX(2), sec.rd_BarY(j) - sec.rd_BarY(2)) - sec.rd_RebarDiameter;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/elementary.h"
 #include "engine/store.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"
@@ -36,7 +37,7 @@ std::string Right(std::string_view s, int w) {
 }
 double Circle_Area(double d) { return kPi / 4 * d * d; }
 double Ring_Area(double d, double t) { return kPi / 4 * (d * d - (d - 2 * t) * (d - 2 * t)); }
-double Ring_Inertia(double d, double t) { return kPi / 64 * (std::pow(d, 4) - std::pow(d - 2 * t, 4)); }
+double Ring_Inertia(double d, double t) { return kPi / 64 * (Pow(d, 4) - Pow(d - 2 * t, 4)); }
 
 double Total_Bar_Area() {
     const SectionGeometry& geo = g.sec.geo;
@@ -184,7 +185,7 @@ void Write_Pipe_Block(const PileSection& sec) {
     const std::string L = Text_Of(w.LengthText), S = Text_Of(w.StressText), A = Text_Of(w.AreaText),
                       I = Text_Of(w.InertiaText);
     const double D = w.geo.D, t = sec.rd_CasingThickness, Fy = w.mat.CasingFy, E = w.mat.CasingE;
-    const double In = Ring_Inertia(D, t), Z = std::pow(D, 3) / 6 - std::pow(D - 2 * t, 3) / 6;
+    const double In = Ring_Inertia(D, t), Z = Pow(D, 3) / 6 - Pow(D - 2 * t, 3) / 6;
     Write_Value_Line("Outer Diameter of Pipe", D, L);
     Write_Value_Line("Pipe Wall Thickness", t, L);
     Write_Value_Line("Yield Stress of Pipe", Fy, S);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/store.h"
+#include "engine/elementary.h"
 #include "output/report_lines.h"
 #include "section/section_analysis.h"
 
@@ -232,10 +233,10 @@ double fn_SegmentArea(double diameter, double depth) {
     if (std::fabs(b) < kRightAngleTolerance) {
         theta = kPi / 2;
     } else {
-        theta = std::atan(std::sqrt(std::fabs(1.0 - b * b)) / b);
+        theta = Atan(std::sqrt(std::fabs(1.0 - b * b)) / b);
         if (b < 0) theta += kPi;
     }
-    return diameter * diameter / 8 * (2 * theta - std::sin(2 * theta));
+    return diameter * diameter / 8 * (2 * theta - Sin(2 * theta));
 }
 
 namespace {

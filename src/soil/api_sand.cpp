@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/errors.h"
+#include "engine/elementary.h"
 #include "input/input_errors.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
@@ -32,7 +33,7 @@ struct ApiSand {
 double Api_Sand_Curve(const ApiSand& s, double y) {
     const double apu = s.A * s.ps;
     if (s.x < 1.0E-10 || apu == 0.0) return 0.0;  // no resistance at the surface (nor without weight)
-    return apu * std::tanh(s.k * s.x * y / apu);
+    return apu * Tanh(s.k * s.x * y / apu);
 }
 
 // Slope factor D on sloping ground (0 means: the deep resistance governs). A
@@ -140,15 +141,15 @@ void PY_APISand(int k) {
             g.pd.rd_LayerKBottom(k) = 0.0;
         }
         const SandAngles& w = s.w;
-        const double tp = std::tan(w.phi), ta = std::tan(w.alpha), tb = std::tan(w.beta);
-        s.C1 = tb * (w.Kp * ta + w.K0 * (tp * std::sin(w.beta) * (1.0 / std::cos(w.alpha) + 1.0) - ta));
+        const double tp = Tan(w.phi), ta = Tan(w.alpha), tb = Tan(w.beta);
+        s.C1 = tb * (w.Kp * ta + w.K0 * (tp * Sin(w.beta) * (1.0 / Cos(w.alpha) + 1.0) - ta));
         s.C2 = w.Kp - w.Ka0;
         s.C3 = w.Kp * w.Kp * (w.Kp + w.K0 * tp) - w.Ka0;
         if (!sloping) {
             s.pus = (s.C1 * s.x + s.C2 * s.b) * s.gamma * s.x;
             s.pud = s.C3 * s.b * s.gamma * xg;
         } else {
-            const double t0 = std::tan(std::fabs(theta)) * tb;
+            const double t0 = Tan(std::fabs(theta)) * tb;
             D = Api_Slope_Factor(nd.y(i), theta, t0, D);
             s.pud = Sand_Flow_Around(w, s.gamma, s.x, s.b);
             if (D > 1.0E-20) s.pus = Sand_Wedge_Slope(w, s.gamma, s.x, s.b, t0, D);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "input/input_errors.h"
+#include "engine/elementary.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -64,7 +65,7 @@ struct SiltCurve {
 double Silt_P(const SiltCurve& s, double y) {
     double p;
     if (y <= s.yk) p = s.kx * y;
-    else if (y <= s.ym) p = s.n == 0.0 ? s.pmc : s.C * std::pow(y, 1.0 / s.n);
+    else if (y <= s.ym) p = s.n == 0.0 ? s.pmc : s.C * Pow(y, 1.0 / s.n);
     else if (y <= s.yu) p = s.pmc + s.m * (y - s.ym);
     else p = s.pu;
     return p > s.kx * y ? s.kx * y : p;  // a p that is not a number stays so, to be caught
@@ -145,7 +146,7 @@ void Silt_Friction(SiltCurve& s, double theta, double y) {
     s.psd = Sand_Flow_Around(s.w, s.gamma, s.xg, s.b);
     s.pst = Sand_Wedge_Level(s.w, s.gamma, s.x, s.b);
     if (std::fabs(theta) > kSlopingGround) {
-        const double t0 = std::tan(std::fabs(theta)) * std::tan(s.w.beta);
+        const double t0 = Tan(std::fabs(theta)) * Tan(s.w.beta);
         const double D = (y > kSandSign) == (theta > kSandSign) ? 1.0 + t0 : 1.0 - t0;
         if (D > kSlopingGround) s.pst = Sand_Wedge_Slope(s.w, s.gamma, s.x, s.b, t0, D);
         if (D <= kFlatWedge && std::fabs(theta) > kFlatWedge) s.pst = s.psd;
@@ -163,7 +164,7 @@ void Silt_Cohesion(SiltCurve& s, double theta, double y) {
     if (std::fabs(theta) > kZeroSign) {
         const double a = std::fabs(theta);
         const bool same = (y > kZeroSign) == (theta > kZeroSign);
-        Np *= same ? 1.0 / (1.0 + std::tan(a)) : std::cos(a) * kHalfSqrt2Single / std::cos(a + kQuarterPi);
+        Np *= same ? 1.0 / (1.0 + Tan(a)) : Cos(a) * kHalfSqrt2Single / Cos(a + kQuarterPi);
     }
     s.puc = Np >= 9.0 ? 9.0 * s.b * s.c : s.b * s.c * Np;
 }
@@ -179,8 +180,8 @@ void Silt_Shape(SiltCurve& s) {
     if (s.x >= 0.0) {
         s.m = (s.pu - s.pmc) / (s.yu - s.ym);
         s.n = s.pmc == 0.0 ? 0.0 : s.pmc / (s.ym * s.m);  // no resistance at all: no parabola
-        s.C = s.n == 0.0 ? 0.0 : s.pmc / std::pow(s.ym, 1.0 / s.n);
-        s.yk = s.kx == 0.0 ? 0.0 : std::pow(s.C / s.kx, s.n / (s.n - 1.0));
+        s.C = s.n == 0.0 ? 0.0 : s.pmc / Pow(s.ym, 1.0 / s.n);
+        s.yk = s.kx == 0.0 ? 0.0 : Pow(s.C / s.kx, s.n / (s.n - 1.0));
     } else {
         s.m = s.n = 0.0;
         s.yk = 2.0 * s.b;

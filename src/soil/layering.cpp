@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/elementary.h"
 #include "engine/store.h"
 #include "soil/reese_sand_tables.h"
 #include "soil/soil_profile.h"
@@ -95,11 +96,10 @@ double Stiff_Clay_Wet_Depth(double F) {
 double Sand_Depth(double F, bool silt) {
     const LayerTopProperties& t = g.soil.top;
     const double b = t.b, c = t.c, gm = t.gamma;
-    const double c1 = std::tan(t.beta) * (t.Kp * std::tan(t.alpha) +
-                                          t.K0 * (std::tan(t.phi) * std::sin(t.beta) * (1 / std::cos(t.alpha) + 1) -
-                                                  std::tan(t.alpha)));
+    const double c1 =
+        Tan(t.beta) * (t.Kp * Tan(t.alpha) + t.K0 * (Tan(t.phi) * Sin(t.beta) * (1 / Cos(t.alpha) + 1) - Tan(t.alpha)));
     const double c2 = t.Kp - t.Ka;
-    const double c3 = t.Kp * t.Kp * (t.Kp + t.K0 * std::tan(t.phi)) - t.Ka;
+    const double c3 = t.Kp * t.Kp * (t.Kp + t.K0 * Tan(t.phi)) - t.Ka;
     const double G = gm * b * b;
     const double xr = (c3 - c2) * b / c1;
     const double dz = xr / kSandSteps;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "output/plot_file.h"
+#include "engine/elementary.h"
 #include "input/input_errors.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
@@ -60,8 +61,8 @@ double Limited(double p, double limit) { return p > limit ? limit : p; }
 
 double Liq_Sand_P(const LiqSandCurve& s, double y) {
     if (g.pd.IUNITS == kUnitsUS)
-        return Limited(kLbPerInPerKnPerM * s.Pd * s.A * std::pow(kMillimetresPerInch * s.B * y, s.C), s.pu);
-    return Limited(s.Pd * s.A * std::pow(kMillimetresPerMetre * s.B * y, s.C), s.pu);
+        return Limited(kLbPerInPerKnPerM * s.Pd * s.A * Pow(kMillimetresPerInch * s.B * y, s.C), s.pu);
+    return Limited(s.Pd * s.A * Pow(kMillimetresPerMetre * s.B * y, s.C), s.pu);
 }
 
 // The criterion is written in kN, m and mm: generic units cannot use it (input error 46).
@@ -84,19 +85,19 @@ LiqSandCurve Liq_Sand_Curve(int k, int i) {
     s.ym = fn_yMultiplier(g.nodes.xa(i));
     s.bm = us ? s.b * kMetresPerInch : s.b;
     s.Pd = s.bm <= kReferenceDiameter ? s.bm / kReferenceDiameter
-                                      : kDiameterSlope * std::log(s.bm) + kDiameterIntercept;
+                                      : kDiameterSlope * Log(s.bm) + kDiameterIntercept;
     // Below the first layer the depth is the one at which a unit weight of
     // 10 kN/m3 gives the same vertical effective stress.
     if (k == 1) s.z = us ? s.xg * kMetresPerInch : s.xg;
     else s.z = us ? s.xg * s.gamma / kTenKnPerM3InPci * kMetresPerInch : s.xg * s.gamma / kNormalUnitWeightSI;
-    s.A = kA0 * std::pow(s.z + 1.0, kAExponent);
-    s.B = kB0 * std::pow(s.z + 1.0, kBExponent);
-    s.C = kC0 * std::pow(s.z + 1.0, kCExponent);
-    const double p150 = s.A * std::pow(kLimitDeflectionMm * s.B, s.C);
+    s.A = kA0 * Pow(s.z + 1.0, kAExponent);
+    s.B = kB0 * Pow(s.z + 1.0, kBExponent);
+    s.C = kC0 * Pow(s.z + 1.0, kCExponent);
+    const double p150 = s.A * Pow(kLimitDeflectionMm * s.B, s.C);
     s.limited = p150 >= kLimitResistance;
     s.pu = s.Pd * Limited(p150, kLimitResistance) * (us ? kLbPerInPerKnPerM : 1.0);
     if (s.limited) {
-        const double ymm = std::exp(std::log(kLimitResistance / s.A) / s.C - std::log(s.B));
+        const double ymm = Exp(Log(kLimitResistance / s.A) / s.C - Log(s.B));
         s.yl = us ? ymm / kMillimetresPerInch : ymm / kMillimetresPerMetre;
     } else {
         s.yl = us ? kLimitDeflectionIn : kLimitDeflectionM;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/errors.h"
+#include "engine/elementary.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -28,7 +29,7 @@ struct LoessCurve {
 };
 
 double Loess_Curve(const LoessCurve& s, double y) {
-    return s.Ei * y / (1.0 + (y / s.yr) * (1.0 + kShapeFactor * std::exp(-y / s.yr)));
+    return s.Ei * y / (1.0 + (y / s.yr) * (1.0 + kShapeFactor * Exp(-y / s.yr)));
 }
 
 void Loess_Input_Error_70(int k, double n) {
@@ -89,7 +90,7 @@ void PY_KSLoess(int k) {
             s.adjusted = true;
         }
         s.pu0 = kUltimateFactor * s.qc;
-        s.pu = s.b * s.pu0 / (1.0 + kCycleReduction * std::log(n));
+        s.pu = s.b * s.pu0 / (1.0 + kCycleReduction * Log(n));
         s.Ei = s.pu / s.yr;
         const double pmult = fn_pMultiplier(xa);
         const double ymult = fn_yMultiplier(xa);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "input/input_errors.h"
+#include "engine/elementary.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -42,12 +43,12 @@ constexpr int kNoStrength = 44, kNoModulus = 45;
 
 // Hoek-Brown rock mass constants, the same at every node.
 struct HoekBrown {
-    double mb = kMi * std::exp(kMbExponent);
-    double s = std::exp(kSExponent);
-    double a = 0.5 + (std::exp(kAExponent) - kATail) * kSixth;
-    double fE = std::exp(kModulusExponent);
-    double fNu = std::exp(kPoissonExponent);
-    double K0 = 1.0 - std::sin(45.0);  // the argument is taken in radians
+    double mb = kMi * Exp(kMbExponent);
+    double s = Exp(kSExponent);
+    double a = 0.5 + (Exp(kAExponent) - kATail) * kSixth;
+    double fE = Exp(kModulusExponent);
+    double fNu = Exp(kPoissonExponent);
+    double K0 = 1.0 - Sin(45.0);  // the argument is taken in radians
 };
 
 struct MassRockCurve {
@@ -65,16 +66,16 @@ void Mass_Rock_Resistance(const HoekBrown& hb, MassRockCurve& s) {
     const double qu = s.qu, gm = s.gamma, b = s.b, H = s.H;
     const double sigma3 = xg * gm;
     const double sigma0 = std::max(sigma3, kMinConfinement);
-    s.sigma1 = sigma3 + qu * std::pow(hb.mb * sigma3 / qu + hb.s, hb.a);
+    s.sigma1 = sigma3 + qu * Pow(hb.mb * sigma3 / qu + hb.s, hb.a);
     const double d = s.sigma1 - sigma3;
     const double sn = sigma3 + d * d / (0.5 * qu * hb.mb + 2.0 * d);
     const double tau = (sn - sigma3) * std::sqrt(qu * hb.mb / (2.0 * d) + 1.0);
-    s.phi = kPi / 2.0 - std::asin(2.0 * tau / d);
-    s.cp = tau - sn * std::tan(s.phi);
+    s.phi = kPi / 2.0 - Asin(2.0 * tau / d);
+    s.cp = tau - sn * Tan(s.phi);
     const double al = s.phi / 2.0, be = kPi / 4.0 + al;
-    const double ka = std::pow(std::tan(kPi / 4.0 - al), 2);
-    const double tp = std::tan(s.phi), tb = std::tan(be), ta = std::tan(al);
-    const double ca = std::cos(al), cb = std::cos(be), sb = std::sin(be);
+    const double ka = Pow(Tan(kPi / 4.0 - al), 2);
+    const double tp = Tan(s.phi), tb = Tan(be), ta = Tan(al);
+    const double ca = Cos(al), cb = Cos(be), sb = Sin(be);
     const double T1 = (hb.K0 * tp * (sigma0 + 0.5 * gm * H) + s.cp) * H * tb / ca;
     const double T2 = s.cp * (b + 2.0 * H * tb * ta);
     const double T3 = tb * ((sigma0 + gm * H) * b + (2.0 * sigma0 + gm * H) * H * tb * ta);
@@ -83,8 +84,8 @@ void Mass_Rock_Resistance(const HoekBrown& hb, MassRockCurve& s) {
     // Active pressure behind the shaft, b gamma (H - 2c'/(gamma sqrt Ka) + sigma0/gamma) written
     // without the division by gamma, which may be zero.
     const double active = hb.K0 * b * (gm * H - 2.0 * s.cp / std::sqrt(ka) + sigma0);
-    s.puW = (2.0 * T1 * ca + F * tp + T2 / cb) * sb + F * cb - 2.0 * T4 * std::sin(al) - std::max(0.0, active);
-    s.puD = b * (kPi / 4.0 * s.sigma1 - std::pow(ka, sigma0) + 2.0 * s.cp * std::sqrt(ka) +
+    s.puW = (2.0 * T1 * ca + F * tp + T2 / cb) * sb + F * cb - 2.0 * T4 * Sin(al) - std::max(0.0, active);
+    s.puD = b * (kPi / 4.0 * s.sigma1 - Pow(ka, sigma0) + 2.0 * s.cp * std::sqrt(ka) +
                  kFlowAroundCohesion * std::sqrt(qu));
     s.pu = std::min(s.puW, s.puD);
 }
@@ -126,7 +127,7 @@ MassRockCurve Mass_Rock_Curve(const HoekBrown& hb, int k, int i) {
     s.Eir = fn_LayerModulus(k, s.xp);
     s.Em = s.Eir / 100.0 * hb.fE;
     const double bref = g.pd.IUNITS == kUnitsSI ? kReferenceWidthSI : kReferenceWidthUS;
-    s.Ki = s.Em * std::pow(s.EI / (std::pow(s.b, 4) * s.Em), kStiffnessExponent) * (s.b / bref) * hb.fNu;
+    s.Ki = s.Em * Pow(s.EI / (Pow(s.b, 4) * s.Em), kStiffnessExponent) * (s.b / bref) * hb.fNu;
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "soil/py_model_support.h"
+#include "engine/elementary.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
 #include "soil/soil_profile.h"
@@ -34,7 +35,7 @@ struct PiedmontCurve {
 
 double Piedmont_Curve(const PiedmontCurve& s, double y) {
     if (y < s.yl) return s.Ei * s.b * y;
-    if (y < s.yu) return s.Ei * y * (1.0 - kSofteningFactor * std::log(1000.0 * y / s.b)) * s.b;
+    if (y < s.yu) return s.Ei * y * (1.0 - kSofteningFactor * Log(1000.0 * y / s.b)) * s.b;
     return s.pu;
 }
 

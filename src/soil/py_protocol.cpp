@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/elementary.h"
 #include "engine/store.h"
 #include "input/input_errors.h"
 #include "output/fortran_edit.h"
@@ -61,8 +62,8 @@ double PY_Equivalent_Depth(int k, int i, double xp, double xg) {
 double Sloping_Ground_Factor(double y, double beta, double half_sqrt2) {
     if (std::fabs(y) < kZeroAngle || std::fabs(beta) < kZeroAngle) return 1.0;
     const double a = std::fabs(beta);
-    if ((y > 0.0) == (beta > 0.0)) return 1.0 / (1.0 + std::tan(a));
-    return std::cos(a) * half_sqrt2 / std::cos(a + kQuarterPi);
+    if ((y > 0.0) == (beta > 0.0)) return 1.0 / (1.0 + Tan(a));
+    return Cos(a) * half_sqrt2 / Cos(a + kQuarterPi);
 }
 
 void Check_Clay_Slope() {

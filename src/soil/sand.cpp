@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/errors.h"
+#include "engine/elementary.h"
 #include "input/input_errors.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
@@ -40,7 +41,7 @@ bool Reese_Same_Side(double y, double theta) { return (y > 1.0E-14) == (theta > 
 void Reese_Sand_Resistance(ReeseSand& s, double theta, bool same_side) {
     s.psd = Sand_Flow_Around(s.w, s.gamma, s.xg, s.b);
     if (std::fabs(theta) > 1.0E-15) {
-        const double t0 = std::tan(std::fabs(theta)) * std::tan(s.w.beta);
+        const double t0 = Tan(std::fabs(theta)) * Tan(s.w.beta);
         const double D = same_side ? 1.0 + t0 : 1.0 - t0;
         if (D > 1.0E-20) s.pst = Sand_Wedge_Slope(s.w, s.gamma, s.x, s.b, t0, D);
         if (D <= 1.0E-10) s.pst = s.psd;
@@ -65,9 +66,9 @@ void Reese_Sand_Shape(ReeseSand& s, const double (&a)[10], const double (&bt)[10
             s.n = s.C = s.yk = s.pk = 0.0;
         } else {
             s.n = s.pm / (s.m * s.ym);
-            s.C = s.pm / std::pow(s.ym, 1.0 / s.n);
-            s.yk = std::pow(s.C / s.kx, s.n / (s.n - 1.0));
-            s.pk = s.C * std::pow(s.yk, 1.0 / s.n);
+            s.C = s.pm / Pow(s.ym, 1.0 / s.n);
+            s.yk = Pow(s.C / s.kx, s.n / (s.n - 1.0));
+            s.pk = s.C * Pow(s.yk, 1.0 / s.n);
         }
     } else {
         s.yk = 2.0 * s.b;
@@ -81,7 +82,7 @@ void Reese_Sand_Shape(ReeseSand& s, const double (&a)[10], const double (&bt)[10
 // The curve before the cut by the initial straight line.
 double Reese_Sand_Curve_Unlimited(const ReeseSand& s, double y) {
     if (y <= s.yk && y < s.ym) return s.kx * y;
-    if (y <= s.ym) return s.n == 0.0 ? 0.0 : s.C * std::pow(y, 1.0 / s.n);
+    if (y <= s.ym) return s.n == 0.0 ? 0.0 : s.C * Pow(y, 1.0 / s.n);
     if (y <= s.yu) return s.pm + s.m * (y - s.ym);
     return s.pu;
 }

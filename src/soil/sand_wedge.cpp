@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/elementary.h"
 #include "engine/errors.h"
 #include "engine/store.h"
 #include "input/problem_data.h"
@@ -23,33 +24,33 @@ SandAngles Sand_Angles(double phi, double theta, double k0) {
     s.alpha = phi / 2.0;
     s.beta = kPi / 4.0 + phi / 2.0;
     s.K0 = k0;
-    s.Ka0 = std::pow(std::tan(kPi / 4.0 - phi / 2.0), 2);
-    s.Kp = std::pow(std::tan(s.beta), 2);
+    s.Ka0 = Pow(Tan(kPi / 4.0 - phi / 2.0), 2);
+    s.Kp = Pow(Tan(s.beta), 2);
     s.Ka = s.Ka0;
     if (std::fabs(theta) > 1.0E-10) {
         // Active pressure behind a wall retaining ground sloping at theta.
-        const double ct = std::cos(theta);
-        const double r = std::sqrt(ct * ct - std::pow(std::cos(phi), 2));
+        const double ct = Cos(theta);
+        const double r = std::sqrt(ct * ct - Pow(Cos(phi), 2));
         s.Ka = ct * (ct - r) / (ct + r);
     }
     return s;
 }
 
 double Slope_Margin(double phi, double theta) {
-    return std::pow(std::cos(theta), 2) - std::pow(std::cos(phi), 2);
+    return Pow(Cos(theta), 2) - Pow(Cos(phi), 2);
 }
 
 double Sand_Wedge_Level(const SandAngles& s, double gamma, double x, double b) {
-    const double tp = std::tan(s.phi), ta = std::tan(s.alpha), tb = std::tan(s.beta);
-    const double tbp = std::tan(s.beta - s.phi), sb = std::sin(s.beta), ca = std::cos(s.alpha);
+    const double tp = Tan(s.phi), ta = Tan(s.alpha), tb = Tan(s.beta);
+    const double tbp = Tan(s.beta - s.phi), sb = Sin(s.beta), ca = Cos(s.alpha);
     return gamma * x *
            (s.K0 * x * tp * sb / (ca * tbp) + tb / tbp * (b + x * tb * ta) +
             s.K0 * x * tb * (tp * sb - ta) - s.Ka * b);
 }
 
 double Sand_Wedge_Slope(const SandAngles& s, double gamma, double x, double b, double t0, double D) {
-    const double tp = std::tan(s.phi), ta = std::tan(s.alpha), tb = std::tan(s.beta);
-    const double tbp = std::tan(s.beta - s.phi), sb = std::sin(s.beta), ca = std::cos(s.alpha);
+    const double tp = Tan(s.phi), ta = Tan(s.alpha), tb = Tan(s.beta);
+    const double tbp = Tan(s.beta - s.phi), sb = Sin(s.beta), ca = Cos(s.alpha);
     const double t = t0 / D;
     const double f = (4.0 * t - 3.0) * t * t + 1.0;
     return gamma * x *
@@ -58,8 +59,8 @@ double Sand_Wedge_Slope(const SandAngles& s, double gamma, double x, double b, d
 }
 
 double Sand_Flow_Around(const SandAngles& s, double gamma, double d, double b) {
-    const double tb = std::tan(s.beta);
-    return (s.K0 * std::tan(s.phi) * std::pow(tb, 4) + (std::pow(tb, 8) - 1.0) * s.Ka0) * b * gamma * d;
+    const double tb = Tan(s.beta);
+    return (s.K0 * Tan(s.phi) * Pow(tb, 4) + (Pow(tb, 8) - 1.0) * s.Ka0) * b * gamma * d;
 }
 
 SandNodeInputs Sand_Node_Inputs(int i) {
@@ -96,15 +97,15 @@ double fn_DefaultK(double phi, double gamma, int iunits) {
     const double phid = phi * kDegreesPerRadian;
     if (iunits == kUnitsUS) {
         if (phid > 40.0) return 160.54745483398438;
-        return 1.2098290369522147E-07 * std::pow(phid, 5.694468021392822);
+        return 1.2098290369522147E-07 * Pow(phid, 5.694468021392822);
     }
     if (iunits == kUnitsSI) {
         if (gamma <= 12.225000381469727) {
             if (phid > 40.0) return 43580.1484375;
-            return 3.284046397311613E-05 * std::pow(phid, 5.694468021392822);
+            return 3.284046397311613E-05 * Pow(phid, 5.694468021392822);
         }
         if (phid > 40.0) return 78739.0078125;
-        return 4.14174883189844E-06 * std::pow(phid, 6.416118144989014);
+        return 4.14174883189844E-06 * Pow(phid, 6.416118144989014);
     }
     Write_Error_Block(Runtime_Error_Heading(13),
                       {"Problem:  General units have been selected for use in computations in      ",

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/store.h"
+#include "engine/elementary.h"
 #include "input/input_errors.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"
@@ -82,7 +83,7 @@ struct SoftClayCurve {
 
 double Soft_Clay_P(const SoftClayCurve& s, double y) {
     if (y < kSmallY * s.y50) return s.es_lim * y;
-    const double shape = 0.5 * s.pu * std::pow(y / s.y50, kThird);
+    const double shape = 0.5 * s.pu * Pow(y / s.y50, kThird);
     if (!on(g.pd.b_CyclicLoading)) return y <= 8 * s.y50 ? shape : s.pu;
     if (y <= 3 * s.y50) return shape;
     if (s.x >= s.Xr) return s.pc;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/errors.h"
+#include "engine/elementary.h"
 #include "input/input_errors.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
@@ -193,7 +194,7 @@ double With_Water_Curve(const StiffClayCurve& s, double y) {
     if (!on(g.pd.b_CyclicLoading)) {
         if (y <= As * y50) p = 0.5 * pc * std::sqrt(y / y50);
         else if (y <= 6.0 * As * y50)
-            p = (0.5 * std::sqrt(y / y50) - kStaticDrop * std::pow(y / (As * y50) - 1.0, 1.25)) * pc;
+            p = (0.5 * std::sqrt(y / y50) - kStaticDrop * Pow(y / (As * y50) - 1.0, 1.25)) * pc;
         else if (y <= 18.0 * As * y50)
             p = 0.5 * std::sqrt(6.0 * As) * pc - kStaticResidual * pc - 0.0625 * pc * (y - 6.0 * As * y50) / y50;
         else
@@ -201,7 +202,7 @@ double With_Water_Curve(const StiffClayCurve& s, double y) {
     } else {
         const double yp = kYpFactor * As * y50;
         if (y <= kCyclicFirst * yp)
-            p = s.Ac * pc * (1.0 - std::pow(std::fabs((y - kCyclicPeakAt * yp) / (kCyclicPeakAt * yp)), 2.5));
+            p = s.Ac * pc * (1.0 - Pow(std::fabs((y - kCyclicPeakAt * yp) / (kCyclicPeakAt * yp)), 2.5));
         else if (y <= kCyclicSecond * yp)
             p = kCyclicLevel * s.Ac * pc - kCyclicSlope * pc * (y - kCyclicFirst * yp) / y50;
         else
@@ -272,11 +273,11 @@ double Without_Water_Curve(const StiffClayCurve& s, double y, bool with_k) {
     const double pu = s.pc;
     if (!on(g.pd.b_CyclicLoading)) {
         if (y > 16.0 * s.y50) return pu;
-        const double p = 0.5 * pu * std::pow(y / s.y50, 0.25);
+        const double p = 0.5 * pu * Pow(y / s.y50, 0.25);
         return with_k ? std::fmin(p, s.kx * y) : p;
     }
     const double n = g.pd.rd_NumCycles;
-    double p = std::fmin(0.5 * pu * std::pow(y / ((1.0 + kCycleFactor * std::log10(n)) * s.y50), 0.25), pu);
+    double p = std::fmin(0.5 * pu * Pow(y / ((1.0 + kCycleFactor * Log10(n)) * s.y50), 0.25), pu);
     return with_k ? std::fmin(p, s.kx * y) : p;
 }
 
@@ -323,7 +324,7 @@ void Without_Water_Report(int k, int i, double xp, double xg, const StiffClayCur
                                               0.025, 0.05,   0.075,  0.1,    0.25,   0.5,   1.0};
     const double y16 = 16.0 * s.y50;
     const double ye = cyclic
-                          ? 1.25 * (double(9.6f) * std::log10(g.pd.rd_NumCycles) + 16.0) * s.y50
+                          ? 1.25 * (double(9.6f) * Log10(g.pd.rd_NumCycles) + 16.0) * s.y50
                           : double(16.8f) * s.y50;
     for (int j = 1; j <= 17; ++j) {
         const double y = j <= 15 ? y16 * kFractions[j - 1] : (j == 16 ? (y16 + ye) / 2.0 : ye);
@@ -363,7 +364,7 @@ void Stiff_Clay(StiffClay model, int k) {
             // Below 2e-5 b the secant of the static curve at that deflection.
             const double ylim = 2.0E-5 * s.b;
             es = yc >= ylim ? pmult * Without_Water_Curve(s, yc, false) / std::fabs(yc) / ymult
-                            : (pmult / ymult) * 0.5 * s.pc * std::pow(s.y50 / ylim, 0.75) / s.y50;
+                            : (pmult / ymult) * 0.5 * s.pc * Pow(s.y50 / ylim, 0.75) / s.y50;
         }
         PY_Store_Modulus(i, es);
         const double r = model == kWithWater ? s.pr : s.pc;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "input/input_errors.h"
+#include "engine/elementary.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -40,7 +41,7 @@ struct WeakRockCurve {
 
 double Weak_Rock_P(const WeakRockCurve& s, double y) {
     if (y < s.yA) return s.Kir * y;
-    return std::fmin(0.5 * s.pur * std::pow(y / s.yrm, 0.25), s.pur);
+    return std::fmin(0.5 * s.pur * Pow(y / s.yrm, 0.25), s.pur);
 }
 
 // Depth into the rock mass: from the top of layer k and of the weak rock and
@@ -121,7 +122,7 @@ WeakRockCurve Weak_Rock_Curve(int k, int i) {
              "Problem:  The input value for k_rm is less than or equal to 0. ", "",
              "Solution:  Check the input values for the week rock properties in the soil layer " + Int_Text(k), ""}, 0);
     // Without a positive initial slope the straight branch cannot meet the curve.
-    if (s.Kir > 0.0) s.yA = std::pow(s.pur / (2.0 * std::pow(s.yrm, 0.25) * s.Kir), kYaExponent);
+    if (s.Kir > 0.0) s.yA = Pow(s.pur / (2.0 * Pow(s.yrm, 0.25) * s.Kir), kYaExponent);
     if (!(s.Kir > 0.0) || !std::isfinite(s.yA))
         Stop_Runtime_Error(
             kNoInitialSlope,

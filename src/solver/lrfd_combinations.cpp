@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/elementary.h"
 #include "engine/store.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"
@@ -36,8 +37,8 @@ void Factor_Combination(int j) {
     // A battered pile carries the horizontal and vertical forces as transverse shear and axial load.
     const double beta = pd.rd_BatterAngle;
     if (std::fabs(beta) > kMinBatter) {
-        L.rd_FactoredShear(j) = std::cos(beta) * H + std::sin(beta) * V;
-        L.rd_FactoredAxial(j) = -std::sin(beta) * H + std::cos(beta) * V;
+        L.rd_FactoredShear(j) = Cos(beta) * H + Sin(beta) * V;
+        L.rd_FactoredAxial(j) = -Sin(beta) * H + Cos(beta) * V;
     } else {
         L.rd_FactoredShear(j) = H;
         L.rd_FactoredAxial(j) = V;

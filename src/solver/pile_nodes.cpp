@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/elementary.h"
 #include "engine/store.h"
 #include "output/report_lines.h"
 #include "section/elastic_tables.h"
@@ -17,7 +18,7 @@ void Place_Nodes(bool lrfd) {
     const int n = pd.i_NumIncrements + 1;
     nd.rd_IncrementLength = h;
     nd.i_NumNodes = n;
-    const double cosb = std::cos(pd.rd_BatterAngle);
+    const double cosb = Cos(pd.rd_BatterAngle);
     for (int i = 1; i <= n; ++i) {
         nd.xa(i) = double(i - 1) * h;
         nd.xv(i) = nd.xa(i) * cosb;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/elementary.h"
 #include "engine/errors.h"
 #include "engine/store.h"
 #include "output/channel.h"
@@ -30,7 +31,7 @@ constexpr int kZeroHeadMovementRuntimeError = 50;
 namespace {
 
 // Fraction g(j) of the base load applied in level j: 0.1, then log10(2) ... log10(10) = 1.
-double Load_Fraction(int j) { return j == 1 ? kFirstLoadFraction : std::log10(double(j)); }
+double Load_Fraction(int j) { return j == 1 ? kFirstLoadFraction : Log10(double(j)); }
 
 double Base_Load(double value, double us, double si) {
     if (std::fabs(value) >= kNegligibleBaseLoad) return value;
