@@ -59,18 +59,10 @@ async function assertSameAsNative(page, file, nativeFrom = file) {
   }
 }
 
-// Examples of several kinds: the three input formats, US and SI units, LRFD,
-// cyclic loading, p-y curves with a length study and a stiffness matrix.
-const COMPARED = [
-  'soft_clay_free_head_us.dat',
-  'soft_clay_free_head_us_untagged.dat',
-  'fixed_head_two_loads_us_v5.dat',
-  'soft_clay_free_head_si.dat',
-  'lrfd_drilled_shaft_us.dat',
-  'stiff_clay_cyclic.dat',
-  'pipe_clay_over_sand_study_us.dat',
-  'two_clay_layers_distributed_load_us.dat',
-];
+// Every example: the three input formats, US and SI units, LRFD, cyclic
+// loading, nonlinear sections of every kind, p-y curves with a length study
+// and a stiffness matrix.
+const COMPARED = fs.readdirSync(EXAMPLES).filter((f) => f.endsWith('.dat')).sort();
 
 test('opened through the file input and run, each example gives the files of tarvex run', async () => {
   const page = await freshPage();
