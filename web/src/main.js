@@ -43,8 +43,17 @@ function setStatus(text, kind = '') {
   s.className = kind;
 }
 
+// The first title line: from the forms, else from an earlier-format file (its
+// first line, or the line after the "TARVEX5" tag).
+function firstTitle() {
+  if (state.problem) return state.problem.title?.[0]?.trim();
+  if (!state.inputBytes) return '';
+  const lines = latin1.decode(state.inputBytes.subarray(0, 2048)).split(/\r?\n/);
+  return (lines[0].startsWith('TARVEX5') ? lines[1] : lines[0])?.trim();
+}
+
 function showProblemName() {
-  const t = state.problem?.title?.[0]?.trim();
+  const t = firstTitle();
   $('problem-name').textContent = state.inputName ? `${state.inputName}${t ? ` — ${t}` : ''}${state.edited ? ' (edited)' : ''}` : 'No problem open.';
 }
 
@@ -133,7 +142,11 @@ async function run() {
   const t0 = performance.now();
   let r;
   try {
-    r = await engine.run(state.inputName, input.bytes, (text) => $('messages').append(text));
+    const pre = $('messages');
+    r = await engine.run(state.inputName, input.bytes, (text) => {
+      pre.append(text);
+      pre.scrollTop = pre.scrollHeight;
+    });
   } catch (e) {
     setStatus(e.message, 'error');
     $('run').disabled = false;
