@@ -27,6 +27,9 @@ export const state = {
 
 const $ = (id) => document.getElementById(id);
 let engine = null;
+// Each run and each opened problem takes the next number: a run whose number is
+// no longer the last one ended after its problem was replaced, and is not shown.
+let generation = 0;
 
 function encodeLatin1(text) {
   const out = new Uint8Array(text.length);
@@ -63,6 +66,7 @@ function formsChanged() {
 }
 
 function openProblem(name, bytes) {
+  generation++;
   state.inputName = name;
   state.inputBytes = bytes;
   state.edited = false;
@@ -124,6 +128,11 @@ function inputToRun() {
   return { bytes: state.inputBytes, lineFields: null };
 }
 
+// A run that ended after its problem was replaced: counted for tests, not shown.
+function dropped() {
+  document.body.dataset.droppedRuns = String(Number(document.body.dataset.droppedRuns || 0) + 1);
+}
+
 async function run() {
   if (!state.inputName) return;
   let input;
@@ -134,6 +143,7 @@ async function run() {
     return;
   }
   engine ||= new Engine();
+  const mine = ++generation;
   clearFieldErrors();
   $('run').disabled = true;
   $('messages').textContent = '';
@@ -144,14 +154,17 @@ async function run() {
   try {
     const pre = $('messages');
     r = await engine.run(state.inputName, input.bytes, (text) => {
+      if (mine !== generation) return;
       pre.append(text);
       pre.scrollTop = pre.scrollHeight;
     });
   } catch (e) {
+    if (mine !== generation) return dropped();
     setStatus(e.message, 'error');
     $('run').disabled = false;
     return;
   }
+  if (mine !== generation) return dropped();
   state.run = r;
   $('messages').textContent = r.messages;
   setDownload('out', r.names.out, r.bytes.out);
@@ -229,6 +242,7 @@ function start() {
   });
   $('example').addEventListener('change', (e) => openExample(e.target.value));
   $('new-problem').addEventListener('click', () => {
+    generation++;
     state.inputName = 'problem.dat';
     state.inputBytes = null;
     state.problem = emptyProblem();

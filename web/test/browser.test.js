@@ -163,6 +163,25 @@ test('every section type and soil model opens in the forms, each section with it
   await page.close();
 });
 
+test('a run of a problem replaced while it ran is not shown', async () => {
+  const page = await freshPage();
+  await page.setInputFiles('#open-file', path.join(EXAMPLES, 'lrfd_drilled_shaft_us.dat'));
+  // The first run of a page also loads the engine: the next file opens while it runs.
+  await page.click('#run');
+  await page.setInputFiles('#open-file', path.join(EXAMPLES, 'soft_clay_free_head_us.dat'));
+  await page.waitForFunction(() => document.body.dataset.droppedRuns === '1');
+  assert.equal(await page.textContent('#status'), 'Ready to run.');
+  assert.equal(await page.getAttribute('#download-out', 'aria-disabled'), 'true');
+  assert.equal(await page.textContent('#messages'), '');
+  await page.click('#run');
+  await page.waitForFunction(() => /return value/.test(document.querySelector('#status').textContent));
+  assert.equal(await page.textContent('#status'), 'The analysis ended normally. (return value 0)');
+  assert.ok(!(await page.textContent('#messages')).includes('LRFD'));
+  assert.equal((await download(page, '#download-out')).name, 'soft_clay_free_head_us.out');
+  assert.equal(await page.locator('[data-plot="lrfd"]').count(), 0);
+  await page.close();
+});
+
 test('a new problem runs, and text from a file stays text', async () => {
   const page = await freshPage();
   await page.click('#new-problem');
