@@ -50,7 +50,7 @@ export function intText(x) {
 
 const SLASH = Symbol('slash');
 
-class Lines {
+export class Lines {
   constructor(text, name) {
     this.lines = text.split('\n');
     if (this.lines.length && this.lines[this.lines.length - 1] === '') this.lines.pop();

@@ -10,6 +10,7 @@ import { readResults, errorBlock } from './results.js';
 import { renderResults } from './results-view.js';
 import { renderForms, markFieldError, clearFieldErrors } from './forms.js';
 import { errorField } from './error-fields.js';
+import { readEarlierFormat, responseRecords, NotConvertible } from './earlier-formats.js';
 import { setupReportSearch, showReport } from './report-view.js';
 import { setupTabs, selectTab } from './tabs.js';
 
@@ -67,6 +68,7 @@ function formsChanged() {
 
 function openProblem(name, bytes) {
   generation++;
+  delete document.body.dataset.converted;
   state.inputName = name;
   state.inputBytes = bytes;
   state.edited = false;
@@ -82,8 +84,8 @@ function openProblem(name, bytes) {
         : `The forms cannot show this file: ${e.message}`;
     }
   } else {
-    state.formatNote =
-      'This file is in an earlier input format. Run it as it is; the forms edit problems in the keyword format ("TARVEX6").';
+    state.formatNote = 'This file is in an earlier input format. Run it as it is; the forms edit problems in the keyword format ("TARVEX6").';
+    convertEarlier(name, bytes, text);
   }
   renderForms($('problem-forms'), state, formsChanged);
   clearRun();
@@ -93,6 +95,43 @@ function openProblem(name, bytes) {
   $('save-input').disabled = !state.problem;
   setStatus('Ready to run.');
   selectTab('tab-problem');
+}
+
+// An earlier-format file in the forms: converted to the keyword model, and kept
+// only when the engine gives the converted problem the same pile response
+// (plot output file from "Line 6" on) and the same return value as the file.
+async function convertEarlier(name, bytes, text) {
+  let p;
+  try {
+    p = readEarlierFormat(text, name);
+  } catch (e) {
+    state.formatNote += e instanceof NotConvertible ? ` The forms cannot take this one: ${e.message}.` : '';
+    renderForms($('problem-forms'), state, formsChanged);
+    document.body.dataset.converted = 'no';
+    return;
+  }
+  engine ||= new Engine();
+  let original;
+  let converted;
+  try {
+    original = await engine.run(name, bytes);
+    converted = await engine.run(name, encodeLatin1(writeProblem(p).text));
+  } catch {
+    return;
+  }
+  if (state.inputBytes !== bytes) return; // another problem was opened meanwhile
+  if (original.rc === converted.rc && original.rc <= 0 && responseRecords(original.plot) === responseRecords(converted.plot)) {
+    state.problem = p;
+    state.formatNote =
+      'This file is in an earlier input format. Its problem is shown in the forms: converted to the keyword format, it gives the same pile response. ' +
+      'Run runs the file as it was opened until the forms change it; "Save input file" saves the keyword file.';
+    $('save-input').disabled = false;
+  } else {
+    state.formatNote += ' The forms cannot take this one: converted to the keyword format, it would not give the same pile response.';
+  }
+  renderForms($('problem-forms'), state, formsChanged);
+  showProblemName();
+  document.body.dataset.converted = state.problem ? 'yes' : 'no';
 }
 
 function clearRun() {

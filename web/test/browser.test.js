@@ -182,6 +182,32 @@ test('a run of a problem replaced while it ran is not shown', async () => {
   await page.close();
 });
 
+// The numbered records from "Line 6" on: the pile response, the same whatever the format.
+const response = (plt) => plt.toString('latin1').split('\n').filter((l) => Number((l.match(/Line ?(\d+)/) || [])[1]) >= 6).join('\n');
+
+test('an earlier-format file, opened and saved, becomes a keyword file with the same pile response', async () => {
+  const page = await freshPage();
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tarvex-converted-'));
+  for (const name of ['soft_clay_free_head_us_v5.dat', 'fixed_head_two_loads_us_untagged.dat']) {
+    await page.setInputFiles('#open-file', path.join(EXAMPLES, name));
+    await page.waitForFunction(() => document.body.dataset.converted);
+    assert.equal(await page.evaluate(() => document.body.dataset.converted), 'yes', name);
+    const saved = await download(page, '#save-input');
+    assert.ok(saved.bytes.toString('latin1').startsWith('TARVEX6\n'));
+    const file = path.join(dir, name);
+    fs.writeFileSync(file, saved.bytes);
+    assert.equal(response(nativeRun(file).plt), response(nativeRun(path.join(EXAMPLES, name)).plt), name);
+  }
+  // Sections in the earlier format's own form are not converted: the file runs as it is.
+  await page.setInputFiles('#open-file', path.join(TOP, 'tests/input/fixtures/previous_format_all_records.dat'));
+  await page.waitForFunction(() => document.body.dataset.converted);
+  assert.equal(await page.evaluate(() => document.body.dataset.converted), 'no');
+  assert.match(await page.textContent('#problem-forms .note'), /cannot take this one: analysis mode 5/);
+  assert.ok(await page.isDisabled('#save-input'));
+  fs.rmSync(dir, { recursive: true, force: true });
+  await page.close();
+});
+
 test('a new problem runs, and text from a file stays text', async () => {
   const page = await freshPage();
   await page.click('#new-problem');
