@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { serve, launch, nativeRun, withoutDate, openAndRun, download, plotHasDrawn, TOP, TARVEX } from './harness.js';
+import { serve, launch, nativeRun, withoutDate, openFile, openAndRun, download, plotHasDrawn, TOP, TARVEX } from './harness.js';
 
 const EXAMPLES = path.join(TOP, 'examples');
 let site;
@@ -97,7 +97,7 @@ test('every plot of a run has drawn, with a table of its numbers', async () => {
 
 test('a bad value in a form gives the engine\'s input error beside that field', async () => {
   const page = await freshPage();
-  await page.setInputFiles('#open-file', path.join(EXAMPLES, 'soft_clay_free_head_us.dat'));
+  await openFile(page, path.join(EXAMPLES, 'soft_clay_free_head_us.dat'));
   const field = page.locator('[data-field="options.increments"]');
   await field.locator('input').fill('10');
   await page.click('#run');
@@ -122,7 +122,7 @@ test('the keyword file the page saves is read by tarvex run to the same result',
   const page = await freshPage();
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tarvex-saved-'));
   for (const name of ['lrfd_drilled_shaft_us.dat', 'square_prestressed_pile_us.dat', 'pipe_clay_over_sand_study_us.dat']) {
-    await page.setInputFiles('#open-file', path.join(EXAMPLES, name));
+    await openFile(page, path.join(EXAMPLES, name));
     const saved = await download(page, '#save-input');
     assert.equal(saved.name, name);
     const file = path.join(dir, name);
@@ -134,7 +134,7 @@ test('the keyword file the page saves is read by tarvex run to the same result',
   }
 
   // An earlier format, converted by opening and saving it.
-  await page.setInputFiles('#open-file', path.join(EXAMPLES, 'soft_clay_free_head_us.dat'));
+  await openFile(page, path.join(EXAMPLES, 'soft_clay_free_head_us.dat'));
   const shear = page.locator('[data-field="loads.0.shear"] input');
   await shear.fill('20000');
   await page.click('#run');
@@ -150,7 +150,7 @@ test('the keyword file the page saves is read by tarvex run to the same result',
 
 test('every section type and soil model opens in the forms, each section with its drawing', async () => {
   const page = await freshPage();
-  await page.setInputFiles('#open-file', path.join(TOP, 'tests/input/fixtures/complete.dat'));
+  await openFile(page, path.join(TOP, 'tests/input/fixtures/complete.dat'));
   await page.waitForSelector('[data-field="soil_layers.16"]');
   const sections = await page.locator('fieldset.card[data-field^="sections."] > legend').allTextContents();
   const types = await page.locator('[data-field$=".record"] select').evaluateAll((ss) => ss.map((s) => s.value));
@@ -165,10 +165,10 @@ test('every section type and soil model opens in the forms, each section with it
 
 test('a run of a problem replaced while it ran is not shown', async () => {
   const page = await freshPage();
-  await page.setInputFiles('#open-file', path.join(EXAMPLES, 'lrfd_drilled_shaft_us.dat'));
+  await openFile(page, path.join(EXAMPLES, 'lrfd_drilled_shaft_us.dat'));
   // The first run of a page also loads the engine: the next file opens while it runs.
   await page.click('#run');
-  await page.setInputFiles('#open-file', path.join(EXAMPLES, 'soft_clay_free_head_us.dat'));
+  await openFile(page, path.join(EXAMPLES, 'soft_clay_free_head_us.dat'));
   await page.waitForFunction(() => document.body.dataset.droppedRuns === '1');
   assert.equal(await page.textContent('#status'), 'Ready to run.');
   assert.equal(await page.getAttribute('#download-out', 'aria-disabled'), 'true');
@@ -189,7 +189,7 @@ test('an earlier-format file, opened and saved, becomes a keyword file with the 
   const page = await freshPage();
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tarvex-converted-'));
   for (const name of ['soft_clay_free_head_us_v5.dat', 'fixed_head_two_loads_us_untagged.dat']) {
-    await page.setInputFiles('#open-file', path.join(EXAMPLES, name));
+    await openFile(page, path.join(EXAMPLES, name));
     await page.waitForFunction(() => document.body.dataset.converted);
     assert.equal(await page.evaluate(() => document.body.dataset.converted), 'yes', name);
     const saved = await download(page, '#save-input');
@@ -199,7 +199,7 @@ test('an earlier-format file, opened and saved, becomes a keyword file with the 
     assert.equal(response(nativeRun(file).plt), response(nativeRun(path.join(EXAMPLES, name)).plt), name);
   }
   // Sections in the earlier format's own form are not converted: the file runs as it is.
-  await page.setInputFiles('#open-file', path.join(TOP, 'tests/input/fixtures/previous_format_all_records.dat'));
+  await openFile(page, path.join(TOP, 'tests/input/fixtures/previous_format_all_records.dat'));
   await page.waitForFunction(() => document.body.dataset.converted);
   assert.equal(await page.evaluate(() => document.body.dataset.converted), 'no');
   assert.match(await page.textContent('#problem-forms .note'), /cannot take this one: analysis mode 5/);

@@ -89,10 +89,15 @@ export function withoutDate(bytes) {
     .replace(/Date: .*Time: .*/g, 'Date: (date)     Time: (time)');
 }
 
+// Opens a file through the page's file input and waits until the page shows it.
+export async function openFile(page, file) {
+  await page.setInputFiles('#open-file', file);
+  await page.waitForFunction((n) => document.querySelector('#problem-name').textContent.startsWith(n), path.basename(file));
+}
+
 // Opens a file through the page's file input and runs it; returns the status line.
 export async function openAndRun(page, file) {
-  await page.setInputFiles('#open-file', file);
-  await page.waitForFunction(() => !document.querySelector('#run').disabled);
+  await openFile(page, file);
   await page.click('#run');
   await page.waitForFunction(() => /\(return value -?\d+\)/.test(document.querySelector('#status').textContent), null, { timeout: 60000 });
   return page.textContent('#status');
