@@ -1,0 +1,196 @@
+// Problems of the earlier file formats ("TARVEX5" and the untagged legacy
+// file) in the keyword model, for the forms: read line by line as the engine
+// reads them, with the depth curves of unit weight and strength laid onto the
+// layer tops and bottoms as the engine lays them, and the pile property points
+// as elastic sections between them.
+//
+// Only what the keyword format says the same way is converted: a pile-response
+// run with the bending stiffness of the property points (modes 1 and 4), the
+// soil models whose values the earlier formats carry. The page then runs both
+// files and keeps the conversion only when their results agree (see main.js).
+
+import { Lines } from './keyword-file.js';
+import { newRecord, soilByCode, loadByCode } from './problem.js';
+
+export class NotConvertible extends Error {}
+
+const UNITS = { 1: 'USCS', 2: 'SI', 3: 'GENERAL' };
+
+// Which keyword property takes which value of the earlier formats' profile, per
+// soil model: strength, phi, eps50, rqd, or the layer's subgrade modulus k.
+const FROM_PROFILE = {
+  1: { cohesion: 'strength', eps50: 'eps50' },
+  2: { cohesion: 'strength', eps50: 'eps50', k: 'k' },
+  3: { cohesion: 'strength', eps50: 'eps50' },
+  4: { cohesion: 'strength', eps50: 'eps50', k: 'k' },
+  5: { phi: 'phi', k: 'k' },
+  6: { phi: 'phi', k: 'k' },
+  7: {},
+  8: { qu: 'strength', rock_modulus: 'k', rqd: 'rqd', krm: 'eps50' },
+  9: { qu: 'strength' },
+  11: { cohesion: 'strength', phi: 'phi', eps50: 'eps50', k: 'k' },
+};
+
+// The value of a depth curve at x, as the engine takes it: at a depth given
+// twice the deeper point for a layer top and the shallower for a layer bottom,
+// linear between points, the end values beyond the ends.
+function curveAt(z, v, x, top) {
+  const n = z.length;
+  if (n < 1) return 0;
+  if (top) {
+    for (let j = n - 1; j >= 0; j--) if (z[j] === x) return v[j];
+  } else {
+    for (let j = 0; j < n; j++) if (z[j] === x) return v[j];
+  }
+  if (x <= z[0]) return v[0];
+  for (let j = 1; j < n; j++) if (x < z[j]) return v[j - 1] + ((v[j] - v[j - 1]) * (x - z[j - 1])) / (z[j] - z[j - 1]);
+  return v[n - 1];
+}
+
+const count = (v) => (v === null || v < 0 ? 0 : v);
+const z0 = (v) => (v === null ? 0 : v);
+
+// The problem of an earlier-format file, or NotConvertible saying why not.
+export function readEarlierFormat(text, name) {
+  const L = new Lines(text, name);
+  const tagged = text.startsWith('TARVEX5');
+  if (tagged) L.line();
+  const p = newRecord('Problem');
+  p.title = [L.line().slice(0, 256), '', '', '', ''];
+  const o = newRecord('Options');
+  p.options = o;
+  const [iunits, icom, , kyl, movement] = L.values('iiiii');
+  if (!UNITS[iunits]) throw new NotConvertible(`unit system ${iunits}`);
+  o.units = UNITS[iunits];
+  if (icom !== 1 && icom !== 4)
+    throw new NotConvertible(`analysis mode ${icom}: its pile sections are given in the earlier format's own form`);
+  o.use_soil_movement = (movement || 0) > 0;
+
+  // The pile: its property points become elastic sections between them.
+  const [increments, nPoints, xGround, pileLength, slope] = L.values('iirrr');
+  o.increments = z0(increments);
+  p.slope_angle = z0(slope);
+  p.batter_angle = 0;
+  const points = [];
+  for (let k = 0; k < count(nPoints); k++) points.push(L.values('rrrrr').map(z0));
+  if (points.length < 2 || points[0][0] !== 0 || points[points.length - 1][0] !== pileLength)
+    throw new NotConvertible('its pile property points do not run from the pile head to the tip');
+  p.sections = [];
+  for (let k = 0; k + 1 < points.length; k++) {
+    const [x0, d0, i0, a0, e0] = points[k];
+    const [x1, d1, i1, a1, e1] = points[k + 1];
+    if (e0 !== e1) throw new NotConvertible('the modulus changes between two pile property points');
+    if (!(x1 > x0)) throw new NotConvertible('two pile property points at one depth');
+    const s = newRecord('ElasticSection');
+    Object.assign(s, { length: x1 - x0, shape: 2, modulus: e0, width_top: d0, width_bottom: d1, area_top: a0, area_bottom: a1, inertia_top: i0, inertia_bottom: i1 });
+    p.sections.push(s);
+  }
+
+  // Soil: layers with their codes and k, the depth curves laid onto them.
+  const [nLayers, nGamma, nStrength, nUser, nMult] = L.values('iiiii').map(count);
+  if (nUser > 0) throw new NotConvertible('user-input p-y curves');
+  const layers = [];
+  for (let k = 0; k < nLayers; k++) {
+    const v = tagged ? L.values('irrrr') : L.values('irrr');
+    const [code, top, bottom, kTop] = v.map(z0);
+    const kBottom = tagged && v[4] !== null && v[4] > 0 ? v[4] : kTop;
+    if (!FROM_PROFILE[code]) throw new NotConvertible(`soil model ${code} in the earlier format`);
+    layers.push({ code, top, bottom, k: [kTop, kBottom] });
+  }
+  if (!layers.length || layers[0].top !== xGround) throw new NotConvertible('the ground surface is not the top of the first layer');
+  const gamma = { z: [], v: [] };
+  for (let j = 0; j < nGamma; j++) {
+    const [z, g] = L.values('rr').map(z0);
+    gamma.z.push(z);
+    gamma.v.push(g);
+  }
+  const prof = { z: [], strength: [], phi: [], eps50: [], rqd: [] };
+  for (let j = 0; j < nStrength; j++) {
+    const v = (tagged ? L.values('rrrrr') : L.values('rrrr')).map(z0);
+    prof.z.push(v[0]);
+    prof.strength.push(v[1]);
+    prof.phi.push(v[2]);
+    prof.eps50.push(v[3]);
+    prof.rqd.push(tagged ? v[4] : 0);
+  }
+  if (!tagged) {
+    // The untagged format gives half the strength of API sand and vuggy limestone layers.
+    for (const l of layers) {
+      if (l.code !== 6 && l.code !== 9) continue;
+      for (let j = 0; j + 1 < prof.z.length; j++) if (prof.z[j] >= l.top && prof.z[j + 1] <= l.bottom) prof.strength[j] *= 2;
+    }
+  }
+  p.soil_layers = layers.map((l) => {
+    const layer = newRecord(soilByCode(l.code).record);
+    layer.top = l.top;
+    layer.bottom = l.bottom;
+    const at = (key, top) => (key === 'k' ? l.k[top ? 0 : 1] : curveAt(prof.z, prof[key], top ? l.top : l.bottom, top));
+    const pair = (a, b) => (a === b ? a : [a, b]);
+    layer.gamma = pair(curveAt(gamma.z, gamma.v, l.top, true), curveAt(gamma.z, gamma.v, l.bottom, false));
+    for (const [prop, key] of Object.entries(FROM_PROFILE[l.code])) layer[prop] = pair(at(key, true), at(key, false));
+    return layer;
+  });
+  if (nMult > 0) {
+    o.use_py_modifiers = true;
+    p.py_multipliers = [];
+    for (let i = 0; i < nMult; i++) p.py_multipliers.push(L.values('rrr').map(z0));
+  }
+
+  // Loading, load cases, tip shear.
+  const [nDist, loading, cycles] = L.values('iir');
+  o.cyclic = z0(loading) === 0;
+  o.num_cycles = z0(cycles);
+  p.distributed_load = [];
+  for (let i = 0; i < count(nDist); i++) p.distributed_load.push(L.values('rr').map(z0));
+  p.loads = [];
+  const nLoads = count(L.value('i'));
+  for (let i = 0; i < nLoads; i++) {
+    const [type, c1, c2, axial] = L.values('irrr');
+    const desc = loadByCode(type);
+    if (!desc) throw new NotConvertible(`pile-head load type ${type}`);
+    const load = newRecord(desc.record);
+    const [n1, n2] = desc.conditions;
+    Object.assign(load, { [n1]: z0(c1), [n2]: z0(c2), axial: z0(axial), length_study: (kyl || 0) !== 0 });
+    p.loads.push(load);
+  }
+  const nTip = count(L.value('i'));
+  if (nTip > 0) {
+    o.use_tip_shear = true;
+    p.tip_shear = [];
+    for (let i = 0; i < nTip; i++) p.tip_shear.push(L.values('rr').map(z0));
+  }
+
+  // Output and solution controls, soil movements.
+  const [printIncrement, report, pyCurves] = L.values('iii');
+  o.print_increment = z0(printIncrement);
+  o.print_summary_only = z0(report) === 0;
+  o.print_py_curves = z0(pyCurves) > 0;
+  if (o.print_py_curves) {
+    const n = count(L.value('i'));
+    p.py_depths = [];
+    for (let i = 0; i < n; i++) p.py_depths.push(z0(L.value('r')));
+  }
+  const [iterations, tolerance, maxDeflection] = L.values('irr');
+  Object.assign(o, { max_iterations: z0(iterations), tolerance: z0(tolerance), max_deflection: z0(maxDeflection) });
+  if (o.use_soil_movement) {
+    const n = count(L.value('i'));
+    const kinds = 'rr'.repeat(n);
+    const flat = tagged ? null : L.values(kinds).map(z0);
+    p.soil_movements = [];
+    for (let i = 0; i < n; i++) p.soil_movements.push(tagged ? L.values('rr').map(z0) : [flat[2 * i], flat[2 * i + 1]]);
+  }
+  return p;
+}
+
+// The numbered records of a plot output file from "Line 6" on: what an earlier
+// format's run and its keyword twin must agree on (the earlier records name
+// the analysis mode and the section stage, which differ by format).
+export function responseRecords(plot) {
+  return plot
+    .split('\n')
+    .filter((l) => {
+      const m = l.match(/Line ?(\d+)/);
+      return m && Number(m[1]) >= 6;
+    })
+    .join('\n');
+}
