@@ -26,7 +26,8 @@ const TYPES = {
 };
 
 // A static file server of the built folder, as `python3 -m http.server` would serve it.
-export function serve(root = SITE) {
+export function serve(site = SITE) {
+  const root = path.resolve(site);
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
     let file = path.join(root, decodeURIComponent(url.pathname));
