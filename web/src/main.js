@@ -118,7 +118,7 @@ function restore(problem) {
 // that come while a run is going make it outdated (its results are never
 // shown) and the last of them runs as soon as it ends.
 
-const LIVE_PAUSE_MS = 15; // edits of the same moment (a slider's steps) run once
+const LIVE_PAUSE_MS = 0; // edits of the same moment run once
 let liveBusy = false;
 let liveAgain = false;
 const isLive = () => $('live').checked;

@@ -3,7 +3,16 @@
 
 import uPlot from 'uplot';
 import { el, numberText } from './dom.js';
-import { plotView, COLORS } from './plot-view.js';
+import { plotView as newPlot, updatePlot, COLORS } from './plot-view.js';
+
+// The plots of the run shown before, by name: a plot that shows the same series
+// is drawn again with the new numbers rather than made anew.
+let earlier = new Map();
+const plotView = (spec, width) => {
+  const fig = updatePlot(earlier.get(spec.name), spec, width);
+  if (fig) earlier.delete(spec.name);
+  return fig || newPlot(spec, width);
+};
 
 // A change from the pinned value, as the table shows it beside the number.
 function changeText(now, then) {
@@ -94,9 +103,7 @@ function depthPlots(res, pinned) {
 // res: this run's results; pinned: { name, results } of a pinned run, drawn under it.
 export function renderResults(box, res, pinned = null) {
   const pin = pinned?.results;
-  // The plots of the run before give back their listeners and canvases.
-  for (const fig of box.querySelectorAll('figure.plot')) fig.chart?.destroy();
-  box.replaceChildren();
+  earlier = new Map([...box.querySelectorAll('figure.plot')].map((f) => [f.dataset.plot, f]));
   const u = res.units;
   const parts = [];
 
@@ -244,7 +251,10 @@ export function renderResults(box, res, pinned = null) {
   }
 
   if (!parts.length) parts.push(el('p', { class: 'empty' }, 'This run wrote no results to plot. The report says why.'));
-  box.append(...parts);
+  box.replaceChildren(...parts);
+  // The plots of the run before that were not drawn again give back their listeners and canvases.
+  for (const fig of earlier.values()) fig.chart?.destroy();
+  earlier = new Map();
 }
 
 export { uPlot, COLORS };

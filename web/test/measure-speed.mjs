@@ -15,7 +15,7 @@ import path from 'node:path';
 import os from 'node:os';
 import zlib from 'node:zlib';
 import { execFileSync } from 'node:child_process';
-import { serve, launch, SITE, TOP } from './harness.js';
+import { serve, launch, openFile, SITE, TOP } from './harness.js';
 
 function gzipSize(dir, skip) {
   let total = 0;
@@ -51,7 +51,7 @@ const engineBytes = gzipSize(path.join(SITE, 'engine'), () => false);
 
 const rows = [];
 for (const name of ['soft_clay_free_head_us.dat', 'lrfd_drilled_shaft_us.dat', 'pipe_clay_over_sand_study_us.dat']) {
-  await page.setInputFiles('#open-file', path.join(TOP, 'examples', name));
+  await openFile(page, path.join(TOP, 'examples', name));
   const clicks = [];
   const engine = [];
   for (let k = 0; k < 11; k++) {
@@ -83,7 +83,7 @@ const live = [];
 await page.check('#live');
 for (const name of ['soft_clay_free_head_us.dat', 'lrfd_drilled_shaft_us.dat', 'pipe_clay_over_sand_study_us.dat']) {
   await page.click('#tab-problem');
-  await page.setInputFiles('#open-file', path.join(TOP, 'examples', name));
+  await openFile(page, path.join(TOP, 'examples', name));
   await page.waitForFunction(() => document.body.dataset.lastLiveMs);
   const ms = [];
   for (let k = 0; k < 21; k++) {
@@ -106,7 +106,7 @@ for (const name of ['soft_clay_free_head_us.dat', 'lrfd_drilled_shaft_us.dat', '
 await page.uncheck('#live');
 
 // A study of 100 runs on 2 workers, and the same 100 problems under tarvex-node.
-await page.setInputFiles('#open-file', path.join(TOP, 'examples', 'soft_clay_free_head_us.dat'));
+await openFile(page, path.join(TOP, 'examples', 'soft_clay_free_head_us.dat'));
 await page.click('#tab-study');
 await page.selectOption('[data-study="First value-path"]', 'loads.0.shear');
 await page.fill('[data-study="First value-from"]', '5000');
