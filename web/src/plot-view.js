@@ -88,8 +88,9 @@ export function plotView(spec, width = 520) {
       width: 1.5,
       dash: s.dash,
       spanGaps: true,
-      points: { show: s.points ?? false, size: 5 },
-      ...(spec.bars ? { paths: uPlot.paths.bars({ size: [0.5, 48] }), fill: `${COLORS[i % COLORS.length]}88` } : {}),
+      points: { show: s.points ?? false, size: spec.bars && s.dash ? 8 : 5 },
+      // A pinned run's series (dashed) goes over the bars as a line with its points.
+      ...(spec.bars && !s.dash ? { paths: uPlot.paths.bars({ size: [0.5, 48] }), fill: `${COLORS[i % COLORS.length]}88` } : {}),
       value: (u, v) => numberText(v),
     });
   });
@@ -137,8 +138,7 @@ export function plotView(spec, width = 520) {
       : {},
   };
   if (spec.bars) {
-    const xs = data[0];
-    opts.scales.x = { time: false, range: () => [xs[0] - 0.6, xs[xs.length - 1] + 0.6] };
+    opts.scales.x = { time: false, range: (u) => [u.data[0][0] - 0.6, u.data[0][u.data[0].length - 1] + 0.6] };
     opts.axes[0].incrs = [1];
   }
   if (spec.marks?.length) {
@@ -172,7 +172,7 @@ export function plotView(spec, width = 520) {
 // plot. Returns FIG, or null when a new plot is needed.
 export function updatePlot(fig, spec, width) {
   const old = fig?.spec;
-  if (!old || spec.bars || old.bars || fig.width !== width || old.title !== spec.title || old.xLabel !== spec.xLabel || old.yLabel !== spec.yLabel) return null;
+  if (!old || !spec.bars !== !old.bars || fig.width !== width || old.title !== spec.title || old.xLabel !== spec.xLabel || old.yLabel !== spec.yLabel) return null;
   if (old.series.length !== spec.series.length || old.series.some((s, i) => s.label !== spec.series[i].label || s.dash !== spec.series[i].dash)) return null;
   if ((old.marks || []).length !== (spec.marks || []).length) return null;
   fig.spec = spec;

@@ -17,7 +17,7 @@ const plotView = (spec, width) => {
 // A change from the pinned value, as the table shows it beside the number.
 function changeText(now, then) {
   const d = now - then;
-  const rel = then !== 0 ? ` (${d > 0 ? '+' : ''}${(100 * d / Math.abs(then)).toPrecision(3)} %)` : '';
+  const rel = then !== 0 ? ` (${d > 0 ? '+' : ''}${(100 * d / Math.abs(then)).toPrecision(3)}\u00a0%)` : '';
   return `${d > 0 ? '+' : ''}${numberText(d)}${rel}`;
 }
 
@@ -53,10 +53,11 @@ function table(caption, columns, rows, rowClass, pinned = null) {
 function comparedTables(caption, columns, rows, rowClass, pinned, pinnedRows) {
   if (!pinned) return [table(caption, columns, rows, rowClass)];
   return [
-    el('h3', { class: 'compared-title' }, caption),
-    el('div', { class: 'compared' },
-      table(`Pinned: “${pinned.name}”`, columns, pinnedRows, rowClass),
-      table('This run, its differences marked', columns, rows, rowClass, pinnedRows)),
+    el('div', { class: 'compared-box' },
+      el('h3', { class: 'compared-title' }, caption),
+      el('div', { class: 'compared' },
+        table(`Pinned: “${pinned.name}”`, columns, pinnedRows, rowClass),
+        table('This run, its differences marked', columns, rows, rowClass, pinnedRows))),
   ];
 }
 

@@ -120,6 +120,10 @@ async function runStudy(a, b, ui) {
     ui.note.textContent = 'Give each value a range of numbers, from 1 to 200 values for the first and 1 to 20 for the second.';
     return;
   }
+  if (vb && vb.path === va.path) {
+    ui.note.textContent = 'Choose two different values, or none for the second.';
+    return;
+  }
   const xs = linspace(a0, a1, na);
   const ys = vb ? linspace(b0, b1, nb) : [null];
   const base = structuredClone(state.problem);

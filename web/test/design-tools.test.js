@@ -89,7 +89,7 @@ test('a pinned run is drawn under the next one, and the summaries differ where t
   // Shear, deflection, moment, maximum shear and rotation changed; the case number did not.
   assert.equal(await tables.nth(1).locator('td.differs').count(), 5);
   assert.equal(await tables.nth(0).locator('td.differs').count(), 0);
-  assert.match(await tables.nth(1).locator('td.differs').first().textContent(), /20000\+5000 \(\+33\.3 %\)/);
+  assert.match(await tables.nth(1).locator('td.differs').first().textContent(), /20000\+5000 \(\+33\.3\u00a0%\)/);
   await page.click('#unpin');
   assert.equal(await page.locator('#results .compared').count(), 0);
   await page.close();

@@ -86,6 +86,7 @@ for (const name of ['soft_clay_free_head_us.dat', 'lrfd_drilled_shaft_us.dat', '
   await openFile(page, path.join(TOP, 'examples', name));
   await page.waitForFunction(() => document.body.dataset.lastLiveMs);
   const ms = [];
+  const engineMs = [];
   for (let k = 0; k < 21; k++) {
     const t = await page.evaluate(
       (k) =>
@@ -94,14 +95,18 @@ for (const name of ['soft_clay_free_head_us.dat', 'lrfd_drilled_shaft_us.dat', '
           const input = document.querySelector('[data-field="sections.0.length"] input[type="text"]');
           input.value = String(Number(input.value) * (k % 2 ? 1.02 : 0.98));
           input.dispatchEvent(new Event('input'));
-          const wait = () => (document.body.dataset.lastLiveMs ? resolve(Number(document.body.dataset.lastLiveMs)) : setTimeout(wait, 5));
+          const d = document.body.dataset;
+          const wait = () => (d.lastLiveMs ? resolve([Number(d.lastLiveMs), Number(d.lastEngineMs)]) : setTimeout(wait, 5));
           wait();
         }),
       k,
     );
-    if (k > 0) ms.push(t);
+    if (k > 0) {
+      ms.push(t[0]);
+      engineMs.push(t[1]);
+    }
   }
-  live.push({ name, median: median(ms), p95: p95(ms) });
+  live.push({ name, median: median(ms), p95: p95(ms), engine: median(engineMs), engine95: p95(engineMs) });
 }
 await page.uncheck('#live');
 
@@ -141,7 +146,7 @@ console.log(`first load to an interactive page: median ${median(loads)} ms of ${
 console.log(`page's own files: ${(pageBytes / 1024).toFixed(0)} KiB gzip; engine: ${(engineBytes / 1024).toFixed(0)} KiB gzip`);
 for (const r of rows) console.log(`${r.name}: click on Run to redrawn plots ${r.click.toFixed(1)} ms (engine run in the worker ${r.engine.toFixed(1)} ms), median of 10`);
 
-for (const r of live) console.log(`${r.name}: live mode, edit to redrawn plots ${r.median.toFixed(1)} ms median, ${r.p95.toFixed(1)} ms 95th percentile, of 20 edits`);
+for (const r of live) console.log(`${r.name}: live mode, edit to redrawn plots ${r.median.toFixed(1)} ms median, ${r.p95.toFixed(1)} ms 95th percentile, of 20 edits (engine run ${r.engine.toFixed(1)} ms median, ${r.engine95.toFixed(1)} ms 95th percentile)`);
 console.log(`study of 100 runs on 2 workers: ${studyMs} ms; tarvex-node, one after the other: ${allRuns} ms (${allRuns - oneRun} ms besides loading the engine and the first run), halved ${((allRuns - oneRun) / 2).toFixed(0)} ms`);
 
 await browser.close();
