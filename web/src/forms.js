@@ -67,6 +67,8 @@ function numberField(path, label, quantity, kind, get, set) {
   const note = el('span', { class: 'unit', id: `${id}-unit` }, unit);
   if (unit) input.setAttribute('aria-describedby', `${id}-unit`);
   const box = fieldBox(path, el('label', { for: id }, label), input, note);
+  const slider = SLIDERS.test(path) ? sliderFor(label, get(), input) : null;
+  if (slider) box.append(slider);
   input.addEventListener('input', () => {
     const v = parseNumber(input.value, kind);
     const err = box.querySelector('.field-error');
@@ -78,10 +80,31 @@ function numberField(path, label, quantity, kind, get, set) {
     }
     input.removeAttribute('aria-invalid');
     err.hidden = true;
+    if (slider && v >= Number(slider.min) && v <= Number(slider.max)) slider.value = String(v);
     set(v);
     changed();
   });
   return box;
+}
+
+// The numbers an engineer tries first: the pile-head conditions of the load
+// cases and the length of each section. A slider beside each runs from zero to
+// twice the value the field had when the forms were drawn (a section length
+// from half to twice), and writes its value into the field as if typed.
+const SLIDERS = /^(loads\.\d+\.(shear|moment|deflection|slope|stiffness)|sections\.\d+\.length)$/;
+
+function sliderFor(label, value, input) {
+  const v = Number(value) || 0;
+  const length = /length/i.test(label);
+  let lo = length ? v / 2 : Math.min(0, 2 * v);
+  let hi = length ? 2 * v : Math.max(0, 2 * v);
+  if (lo === hi) hi = lo + 1;
+  const slider = el('input', { type: 'range', class: 'slider', min: lo, max: hi, step: (hi - lo) / 200, value: v, 'aria-label': `${label}: slider` });
+  slider.addEventListener('input', () => {
+    input.value = String(Number(Number(slider.value).toPrecision(4)));
+    input.dispatchEvent(new Event('input'));
+  });
+  return slider;
 }
 
 function flagField(path, label, get, set, structural = false) {

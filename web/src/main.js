@@ -13,6 +13,9 @@ import { errorField } from './error-fields.js';
 import { readEarlierFormat, responseRecords, NotConvertible } from './earlier-formats.js';
 import { setupReportSearch, showReport } from './report-view.js';
 import { setupTabs, selectTab } from './tabs.js';
+import { linkFor, problemInLink, keepProblem, keptProblem } from './share.js';
+import { EditHistory } from './history.js';
+import { setupStudy } from './study-view.js';
 
 const latin1 = new TextDecoder('latin1');
 
@@ -24,6 +27,9 @@ export const state = {
   edited: false, // the forms changed the problem since it was opened
   formatNote: '',
   run: null, // the last run: rc, the three files, their names
+  results: null, // what the last shown run's plot output file holds
+  pinned: null, // a run kept to compare with: { name, results }
+  revision: 0, // counts the edits: a live run of an earlier revision is outdated
 };
 
 const $ = (id) => document.getElementById(id);
@@ -61,9 +67,95 @@ function showProblemName() {
   $('problem-name').textContent = state.inputName ? `${state.inputName}${t ? ` — ${t}` : ''}${state.edited ? ' (edited)' : ''}` : 'No problem open.';
 }
 
+// The text a run reads: the file as opened, or the keyword file of the edited problem.
+function problemText() {
+  if (state.problem && (state.edited || !state.inputBytes)) return writeProblem(state.problem).text;
+  return state.inputBytes ? latin1.decode(state.inputBytes) : null;
+}
+
+let keepTimer = null;
+function keepSoon() {
+  clearTimeout(keepTimer);
+  keepTimer = setTimeout(() => {
+    try {
+      const text = problemText();
+      if (text !== null) keepProblem(state.inputName, text);
+    } catch {
+      // a problem that cannot be written yet is kept once it can
+    }
+  }, 300);
+}
+
 function formsChanged() {
   state.edited = true;
+  state.revision++;
   showProblemName();
+  history.edited(state.problem);
+  keepSoon();
+  liveEdit();
+}
+
+// ------------------------------------------------------------------ undo
+
+const history = new EditHistory(() => {
+  $('undo').disabled = !history.canUndo;
+  $('redo').disabled = !history.canRedo;
+});
+
+function restore(problem) {
+  if (!problem) return;
+  state.problem = problem;
+  state.edited = true;
+  state.revision++;
+  renderForms($('problem-forms'), state, formsChanged);
+  showProblemName();
+  keepSoon();
+  liveEdit();
+}
+
+// ------------------------------------------------------------------ live mode
+// With "Live" on, every edit runs the problem again. One run at a time: edits
+// that come while a run is going make it outdated (its results are never
+// shown) and the last of them runs as soon as it ends.
+
+const LIVE_PAUSE_MS = 0; // edits of the same moment run once
+let liveBusy = false;
+let liveAgain = false;
+const isLive = () => $('live').checked;
+
+function liveEdit() {
+  if (!isLive() || !state.inputName) return;
+  state.editedAt = performance.now();
+  if (liveBusy) {
+    liveAgain = true;
+    return;
+  }
+  liveBusy = true;
+  setTimeout(liveLoop, LIVE_PAUSE_MS);
+}
+
+async function liveLoop() {
+  do {
+    liveAgain = false;
+    await run({ live: true });
+  } while (liveAgain && isLive());
+  liveBusy = false;
+}
+
+function setLive(on) {
+  $('panels').classList.toggle('live', on);
+  if (on) {
+    if (!['tab-problem', 'tab-results'].includes(document.querySelector('[role="tab"][aria-selected="true"]').id)) selectTab('tab-problem');
+    state.editedAt = performance.now();
+    if (state.inputName && !liveBusy) {
+      liveBusy = true;
+      liveLoop();
+    }
+  }
+}
+
+function counted(key) {
+  document.body.dataset[key] = String(Number(document.body.dataset[key] || 0) + 1);
 }
 
 function openProblem(name, bytes) {
@@ -91,10 +183,14 @@ function openProblem(name, bytes) {
   clearRun();
   showProblemName();
   $('run').disabled = false;
+  $('share').disabled = false;
   // Only a problem in the forms is saved as a keyword file.
   $('save-input').disabled = !state.problem;
   setStatus('Ready to run.');
-  selectTab('tab-problem');
+  if (!isLive()) selectTab('tab-problem');
+  history.reset(state.problem);
+  keepProblem(name, text);
+  liveEdit();
 }
 
 // An earlier-format file in the forms: converted to the keyword model, and kept
@@ -126,6 +222,7 @@ async function convertEarlier(name, bytes, text) {
       'This file is in an earlier input format. Its problem is shown in the forms: converted to the keyword format, it gives the same pile response. ' +
       'Run runs the file as it was opened until the forms change it; "Save input file" saves the keyword file.';
     $('save-input').disabled = false;
+    history.reset(p);
   } else {
     state.formatNote += ' The forms cannot take this one: converted to the keyword format, it would not give the same pile response.';
   }
@@ -136,6 +233,8 @@ async function convertEarlier(name, bytes, text) {
 
 function clearRun() {
   state.run = null;
+  state.results = null;
+  $('pin').disabled = true;
   for (const k of ['out', 'plt', 'msg']) {
     const a = $(`download-${k}`);
     a.removeAttribute('href');
@@ -146,6 +245,7 @@ function clearRun() {
   $('messages').textContent = '';
   $('error-block').hidden = true;
   $('results').replaceChildren(el('p', { class: 'empty' }, 'Run the problem to see its results.'));
+  showPinned();
   showReport('');
 }
 
@@ -168,12 +268,12 @@ function inputToRun() {
 }
 
 // A run that ended after its problem was replaced: counted for tests, not shown.
-function dropped() {
-  document.body.dataset.droppedRuns = String(Number(document.body.dataset.droppedRuns || 0) + 1);
-}
+const dropped = () => counted('droppedRuns');
 
-async function run() {
+async function run({ live = false } = {}) {
   if (!state.inputName) return;
+  const revision = state.revision;
+  const editedAt = state.editedAt;
   let input;
   try {
     input = inputToRun();
@@ -183,16 +283,18 @@ async function run() {
   }
   engine ||= new Engine();
   const mine = ++generation;
-  clearFieldErrors();
-  $('run').disabled = true;
-  $('messages').textContent = '';
-  $('error-block').hidden = true;
-  setStatus('Running…', 'busy');
+  if (!live) {
+    clearFieldErrors();
+    $('run').disabled = true;
+    $('messages').textContent = '';
+    $('error-block').hidden = true;
+    setStatus('Running…', 'busy');
+  }
   const t0 = performance.now();
   let r;
   try {
     const pre = $('messages');
-    r = await engine.run(state.inputName, input.bytes, (text) => {
+    r = await engine.run(state.inputName, input.bytes, live ? null : (text) => {
       if (mine !== generation) return;
       pre.append(text);
       pre.scrollTop = pre.scrollHeight;
@@ -204,6 +306,12 @@ async function run() {
     return;
   }
   if (mine !== generation) return dropped();
+  // A live run of a problem edited since is outdated: the next run shows the edit.
+  if (live && revision !== state.revision) return counted('outdatedRuns');
+  if (live) {
+    clearFieldErrors();
+    $('error-block').hidden = true;
+  }
   state.run = r;
   $('messages').textContent = r.messages;
   setDownload('out', r.names.out, r.bytes.out);
@@ -212,13 +320,22 @@ async function run() {
   const t1 = performance.now();
   showReport(r.report);
   const results = readResults(r.plot, r.report);
+  state.results = results;
+  $('pin').disabled = false;
   const t2 = performance.now();
-  renderResults($('results'), results);
+  renderResults($('results'), results, state.pinned);
   document.body.dataset.lastReadMs = (t2 - t1).toFixed(1);
   document.body.dataset.lastDrawMs = (performance.now() - t2).toFixed(1);
   const ms = performance.now() - t0;
   document.body.dataset.lastRunMs = ms.toFixed(1);
   document.body.dataset.lastEngineMs = r.ms.toFixed(1);
+  document.body.dataset.shownRevision = String(revision);
+  if (live) {
+    // From the edit to the painted plots: the second frame after they are drawn.
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      document.body.dataset.lastLiveMs = (performance.now() - editedAt).toFixed(1);
+    }));
+  }
   setStatus(statusLine(r.rc), r.rc > 0 ? 'error' : r.rc < 0 ? 'warning' : 'ok');
   if (r.rc > 0) {
     const block = errorBlock(r.rc, r.messages, r.report);
@@ -237,11 +354,54 @@ async function run() {
       }
     }
     box.hidden = false;
-    selectTab(field && state.problem ? 'tab-problem' : 'tab-messages');
-  } else {
+    if (!live) selectTab(field && state.problem ? 'tab-problem' : 'tab-messages');
+  } else if (!live) {
     selectTab('tab-results');
   }
   $('run').disabled = false;
+}
+
+// ------------------------------------------------------------------ compare
+
+function showPinned() {
+  $('unpin').disabled = !state.pinned;
+  $('pinned-name').textContent = state.pinned ? `Pinned: “${state.pinned.name}”, drawn dashed under the runs that follow.` : '';
+}
+
+function pin() {
+  if (!state.results) return;
+  const name = $('pin-name').value.trim() || `Run of ${new Date().toLocaleTimeString()}`;
+  state.pinned = { name, results: state.results };
+  $('pin-name').value = '';
+  showPinned();
+  renderResults($('results'), state.results, state.pinned);
+}
+
+function unpin() {
+  state.pinned = null;
+  showPinned();
+  if (state.results) renderResults($('results'), state.results, null);
+}
+
+// ------------------------------------------------------------------ share
+
+function share() {
+  let text;
+  try {
+    text = problemText();
+  } catch (e) {
+    setStatus(`The problem cannot be written: ${e.message}`, 'error');
+    return;
+  }
+  if (text === null) return;
+  const link = linkFor(state.inputName, text);
+  window.history.replaceState(null, '', link);
+  const box = $('share-link');
+  box.value = link;
+  box.hidden = false;
+  box.select();
+  navigator.clipboard?.writeText(link).catch(() => {});
+  $('share-note').textContent = `Link copied (${link.length} characters). The problem travels in the link itself; nothing is sent anywhere.`;
 }
 
 function saveInput() {
@@ -272,6 +432,7 @@ async function openExample(file) {
 
 function start() {
   setupTabs();
+  setupStudy($('study'), () => state);
   setupReportSearch();
   $('open-file').addEventListener('change', async (e) => {
     const f = e.target.files[0];
@@ -289,15 +450,46 @@ function start() {
     state.formatNote = '';
     renderForms($('problem-forms'), state, formsChanged);
     $('save-input').disabled = false;
+    $('share').disabled = false;
     clearRun();
     showProblemName();
     $('run').disabled = false;
     setStatus('Ready to run.');
+    history.reset(state.problem);
+    keepSoon();
+    liveEdit();
+  });
+  $('live').addEventListener('change', (e) => setLive(e.target.checked));
+  $('undo').addEventListener('click', () => restore(history.undo(state.problem)));
+  $('redo').addEventListener('click', () => restore(history.redo()));
+  document.addEventListener('keydown', (e) => {
+    if (!(e.ctrlKey || e.metaKey) || e.key.toLowerCase() !== 'z') return;
+    // A text field takes back its own typing first.
+    if (e.target.matches?.('input[type="text"], input[type="search"], textarea')) return;
+    e.preventDefault();
+    if (e.shiftKey) restore(history.redo());
+    else restore(history.undo(state.problem));
+  });
+  $('pin').addEventListener('click', pin);
+  $('unpin').addEventListener('click', unpin);
+  $('share').addEventListener('click', share);
+  window.addEventListener('hashchange', () => {
+    const p = problemInLink();
+    if (p) openProblem(p.name, encodeLatin1(p.text));
   });
   $('save-input').addEventListener('click', saveInput);
   $('run').addEventListener('click', run);
   loadExamples();
   engine = new Engine();
+  // The problem of a shared link, else the one this browser had last.
+  const reopened = problemInLink() || keptProblem();
+  if (reopened) openProblem(reopened.name, encodeLatin1(reopened.text));
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register('./sw.js').then(
+      () => navigator.serviceWorker.ready.then(() => (document.body.dataset.offline = 'ready')),
+      () => {},
+    );
+  }
   document.body.dataset.ready = 'true';
 }
 

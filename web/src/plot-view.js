@@ -88,8 +88,9 @@ export function plotView(spec, width = 520) {
       width: 1.5,
       dash: s.dash,
       spanGaps: true,
-      points: { show: s.points ?? false, size: 5 },
-      ...(spec.bars ? { paths: uPlot.paths.bars({ size: [0.5, 48] }), fill: `${COLORS[i % COLORS.length]}88` } : {}),
+      points: { show: s.points ?? false, size: spec.bars && s.dash ? 8 : 5 },
+      // A pinned run's series (dashed) goes over the bars as a line with its points.
+      ...(spec.bars && !s.dash ? { paths: uPlot.paths.bars({ size: [0.5, 48] }), fill: `${COLORS[i % COLORS.length]}88` } : {}),
       value: (u, v) => numberText(v),
     });
   });
@@ -120,7 +121,7 @@ export function plotView(spec, width = 520) {
               ctx.lineWidth = 1;
               ctx.fillStyle = '#333';
               ctx.font = `${12 * devicePixelRatio}px sans-serif`;
-              for (const m of spec.marks) {
+              for (const m of box.spec.marks) {
                 const py = u.valToPos(m.value, 'y', true);
                 if (!Number.isFinite(py)) continue;
                 ctx.beginPath();
@@ -137,31 +138,46 @@ export function plotView(spec, width = 520) {
       : {},
   };
   if (spec.bars) {
-    const xs = data[0];
-    opts.scales.x = { time: false, range: () => [xs[0] - 0.6, xs[xs.length - 1] + 0.6] };
+    opts.scales.x = { time: false, range: (u) => [u.data[0][0] - 0.6, u.data[0][u.data[0].length - 1] + 0.6] };
     opts.axes[0].incrs = [1];
   }
   if (spec.marks?.length) {
-    const ys = spec.series.flatMap((s) => s.y.filter(Number.isFinite));
-    const all = ys.concat(spec.marks.map((m) => m.value));
-    opts.scales.y = { range: () => [Math.min(0, ...all), Math.max(...all) * 1.08] };
+    const all = () => box.spec.series.flatMap((s) => s.y.filter(Number.isFinite)).concat(box.spec.marks.map((m) => m.value));
+    opts.scales.y = { range: () => [Math.min(0, ...all()), Math.max(...all()) * 1.08] };
   }
   const chart = new uPlot(opts, data, chartBox);
 
   const tools = el('div', { class: 'plot-tools' });
   const png = el('button', { type: 'button', 'aria-label': `Download ${spec.title} as PNG` }, 'PNG');
   png.addEventListener('click', () => {
-    chart.ctx.canvas.toBlob((b) => downloadBlob(b, `${spec.name}.png`), 'image/png');
+    chart.ctx.canvas.toBlob((b) => downloadBlob(b, `${box.spec.name}.png`), 'image/png');
   });
   const csv = el('button', { type: 'button', 'aria-label': `Download ${spec.title} as CSV` }, 'CSV');
-  csv.addEventListener('click', () => downloadBlob(new Blob([csvOf(spec)], { type: 'text/csv' }), `${spec.name}.csv`));
+  csv.addEventListener('click', () => downloadBlob(new Blob([csvOf(box.spec)], { type: 'text/csv' }), `${box.spec.name}.csv`));
   const numbers = el('details', { class: 'plot-numbers' });
   numbers.append(el('summary', {}, 'Numbers'));
   numbers.addEventListener('toggle', () => {
-    if (numbers.open && numbers.children.length === 1) numbers.append(tableOf(spec));
+    if (numbers.open && numbers.children.length === 1) numbers.append(tableOf(box.spec));
   }, { once: false });
   tools.append(png, csv);
   box.append(tools, numbers);
   box.chart = chart;
+  box.spec = spec;
+  box.width = width;
   return box;
+}
+
+// The plot FIG drawn again with the numbers of SPEC, when it shows the same
+// series the same way (a live run of an edited problem): far quicker than a new
+// plot. Returns FIG, or null when a new plot is needed.
+export function updatePlot(fig, spec, width) {
+  const old = fig?.spec;
+  if (!old || !spec.bars !== !old.bars || fig.width !== width || old.title !== spec.title || old.xLabel !== spec.xLabel || old.yLabel !== spec.yLabel) return null;
+  if (old.series.length !== spec.series.length || old.series.some((s, i) => s.label !== spec.series[i].label || s.dash !== spec.series[i].dash)) return null;
+  if ((old.marks || []).length !== (spec.marks || []).length) return null;
+  fig.spec = spec;
+  fig.chart.setData(align(spec.series));
+  const numbers = fig.querySelector('.plot-numbers');
+  if (numbers.children.length > 1) numbers.lastElementChild.replaceWith(tableOf(spec));
+  return fig;
 }

@@ -3,27 +3,79 @@
 
 import uPlot from 'uplot';
 import { el, numberText } from './dom.js';
-import { plotView, COLORS } from './plot-view.js';
+import { plotView as newPlot, updatePlot, COLORS } from './plot-view.js';
 
-function table(caption, columns, rows, rowClass) {
+// The plots of the run shown before, by name: a plot that shows the same series
+// is drawn again with the new numbers rather than made anew.
+let earlier = new Map();
+const plotView = (spec, width) => {
+  const fig = updatePlot(earlier.get(spec.name), spec, width);
+  if (fig) earlier.delete(spec.name);
+  return fig || newPlot(spec, width);
+};
+
+// A change from the pinned value, as the table shows it beside the number.
+function changeText(now, then) {
+  const d = now - then;
+  const rel = then !== 0 ? ` (${d > 0 ? '+' : ''}${(100 * d / Math.abs(then)).toPrecision(3)}\u00a0%)` : '';
+  return `${d > 0 ? '+' : ''}${numberText(d)}${rel}`;
+}
+
+// A results table; with `pinned` rows (the same table of the pinned run), each
+// number that differs from the pinned one is marked and its change shown.
+function table(caption, columns, rows, rowClass, pinned = null) {
   const t = el('table', { class: 'results-table' });
   t.append(el('caption', {}, caption));
   t.append(el('thead', {}, el('tr', {}, columns.map((c) => el('th', { scope: 'col' }, c.label)))));
   const body = el('tbody');
-  for (const r of rows) {
+  rows.forEach((r, i) => {
     const tr = el('tr', { class: rowClass ? rowClass(r) : null });
-    columns.forEach((c) => tr.append(el('td', {}, c.text ? c.text(r) : numberText(r[c.key]))));
+    const then = pinned?.[i];
+    columns.forEach((c) => {
+      const td = el('td', {}, c.text ? c.text(r) : numberText(r[c.key]));
+      if (then && !c.text && numberText(r[c.key]) !== numberText(then[c.key]) && Number.isFinite(r[c.key]) && Number.isFinite(then[c.key])) {
+        td.classList.add('differs');
+        td.append(el('span', { class: 'change' }, changeText(r[c.key], then[c.key])));
+        td.title = `Pinned: ${numberText(then[c.key])}`;
+      } else if (then && c.text && c.text(r) !== c.text(then)) {
+        td.classList.add('differs');
+        td.title = `Pinned: ${c.text(then)}`;
+      }
+      tr.append(td);
+    });
     body.append(tr);
-  }
+  });
   t.append(body);
   return t;
+}
+
+// The same table for the pinned run and this one, side by side, the differences marked.
+function comparedTables(caption, columns, rows, rowClass, pinned, pinnedRows) {
+  if (!pinned) return [table(caption, columns, rows, rowClass)];
+  return [
+    el('div', { class: 'compared-box' },
+      el('h3', { class: 'compared-title' }, caption),
+      el('div', { class: 'compared' },
+        table(`Pinned: “${pinned.name}”`, columns, pinnedRows, rowClass),
+        table('This run, its differences marked', columns, rows, rowClass, pinnedRows))),
+  ];
+}
+
+// Series of the pinned run beside this run's: dashed, in the colour of the same case.
+function overlay(series, pinned, pinnedSeries) {
+  if (!pinned) return series;
+  return [
+    ...series,
+    ...pinnedSeries.map((s, i) => ({ ...s, label: `${pinned.name}: ${s.label}`, color: COLORS[i % COLORS.length], dash: [7, 5] })),
+  ];
 }
 
 const caseLabel = (i) => `Load case ${i + 1}`;
 
 // The plots against depth: one series per load case.
-function depthPlots(res) {
+function depthPlots(res, pinned) {
   const u = res.units;
+  const pin = pinned?.results;
   const defs = [
     ['deflection', 'Lateral deflection', `Deflection (${u.L})`, 'deflection'],
     ['slope', 'Slope', 'Slope (rad)', 'slope'],
@@ -40,33 +92,37 @@ function depthPlots(res) {
       xLabel: `Depth below pile head (${u.depth})`,
       yLabel,
       depthDown: true,
-      series: res.cases.map((c, i) => ({ label: caseLabel(i), x: c.depth, y: c[key] })),
+      series: overlay(
+        res.cases.map((c, i) => ({ label: caseLabel(i), x: c.depth, y: c[key] })),
+        pinned,
+        pin ? pin.cases.map((c, i) => ({ label: caseLabel(i), x: c.depth, y: c[key] })) : [],
+      ),
     }, 360),
   );
 }
 
-export function renderResults(box, res) {
-  // The plots of the run before give back their listeners and canvases.
-  for (const fig of box.querySelectorAll('figure.plot')) fig.chart?.destroy();
-  box.replaceChildren();
+// res: this run's results; pinned: { name, results } of a pinned run, drawn under it.
+export function renderResults(box, res, pinned = null) {
+  const pin = pinned?.results;
+  earlier = new Map([...box.querySelectorAll('figure.plot')].map((f) => [f.dataset.plot, f]));
   const u = res.units;
   const parts = [];
 
   if (res.summary.length) {
     parts.push(
       el('section', { class: 'result-part', 'aria-label': 'Summary of load cases' },
-        table('Summary of pile responses by load case', [
+        ...comparedTables('Summary of pile responses by load case', [
           { label: 'Case', key: 'case', text: (r) => String(r.case) },
           { label: `Head shear (${u.F})`, key: 'head_shear' },
           { label: `Head deflection (${u.L})`, key: 'head_deflection' },
           { label: `Maximum moment (${u.M})`, key: 'max_moment' },
           { label: `Maximum shear (${u.F})`, key: 'max_shear' },
           { label: 'Head rotation (rad)', key: 'head_rotation' },
-        ], res.summary)),
+        ], res.summary, null, pin?.summary.length ? pinned : null, pin?.summary)),
     );
   }
 
-  if (res.cases.length) parts.push(el('section', { class: 'result-part plots-grid', 'aria-label': 'Response against depth' }, depthPlots(res)));
+  if (res.cases.length) parts.push(el('section', { class: 'result-part plots-grid', 'aria-label': 'Response against depth' }, depthPlots(res, pinned)));
 
   if (res.lrfd.length) {
     const lrfdPlot = plotView({
@@ -74,14 +130,18 @@ export function renderResults(box, res) {
       title: 'LRFD: factored moment fraction mobilized by combination',
       xLabel: 'Load combination',
       yLabel: 'Mmax / (φ Mn)',
-      series: [{ label: 'Fraction mobilized', x: res.lrfd.map((r) => r.combination), y: res.lrfd.map((r) => r.fraction), points: true }],
+      series: overlay(
+        [{ label: 'Fraction mobilized', x: res.lrfd.map((r) => r.combination), y: res.lrfd.map((r) => r.fraction), points: true }],
+        pin?.lrfd.length ? pinned : null,
+        pin?.lrfd.length ? [{ label: 'Fraction mobilized', x: pin.lrfd.map((r) => r.combination), y: pin.lrfd.map((r) => r.fraction), points: true }] : [],
+      ),
       marks: [{ label: 'Capacity (1.0)', value: 1 }],
       bars: true,
     }, 520);
     parts.push(
       el('section', { class: 'result-part side-by-side', 'aria-label': 'LRFD performance' },
         lrfdPlot,
-        table('LRFD performance by load case combination', [
+        ...comparedTables('LRFD performance by load case combination', [
           { label: 'Comb.', key: 'combination', text: (r) => String(r.combination) },
           { label: 'Section', key: 'section', text: (r) => String(r.section) },
           { label: 'φ', key: 'phi' },
@@ -93,7 +153,7 @@ export function renderResults(box, res) {
           { label: `Head deflection (${u.L})`, key: 'deflection' },
           { label: 'Head rotation (rad)', key: 'rotation' },
           { label: 'Combination', key: 'name', text: (r) => r.name },
-        ], res.lrfd, (r) => (r.pass ? 'pass' : 'fail'))),
+        ], res.lrfd, (r) => (r.pass ? 'pass' : 'fail'), pin?.lrfd.length ? pinned : null, pin?.lrfd)),
     );
   }
 
@@ -105,7 +165,11 @@ export function renderResults(box, res) {
           title: 'p-y curves at the requested depths',
           xLabel: `Deflection y (${u.L})`,
           yLabel: `Soil resistance p (${u.P})`,
-          series: res.pyCurves.map((c) => ({ label: `${numberText(c.depth)} ${u.depth}, ${c.model}`, x: c.y, y: c.p })),
+          series: overlay(
+            res.pyCurves.map((c) => ({ label: `${numberText(c.depth)} ${u.depth}, ${c.model}`, x: c.y, y: c.p })),
+            pinned,
+            (pin?.pyCurves || []).map((c) => ({ label: `${numberText(c.depth)} ${u.depth}, ${c.model}`, x: c.y, y: c.p })),
+          ),
         }, 760)),
     );
   }
@@ -126,7 +190,11 @@ export function renderResults(box, res) {
           title: 'Moment against curvature, nominal capacity marked',
           xLabel: `Curvature (${u.CURV})`,
           yLabel: `Moment (${u.KM})`,
-          series: res.momentCurvature.map((c) => ({ label: label(c), x: c.curvature, y: c.moment })),
+          series: overlay(
+            res.momentCurvature.map((c) => ({ label: label(c), x: c.curvature, y: c.moment })),
+            pinned,
+            (pin?.momentCurvature || []).map((c) => ({ label: label(c), x: c.curvature, y: c.moment })),
+          ),
           marks: marks.slice(0, 6),
         }, 560),
         plotView({
@@ -134,7 +202,11 @@ export function renderResults(box, res) {
           title: 'Bending stiffness against moment',
           xLabel: `Moment (${u.KM})`,
           yLabel: `EI (${u.KEI})`,
-          series: res.momentCurvature.map((c) => ({ label: label(c), x: c.moment, y: c.ei })),
+          series: overlay(
+            res.momentCurvature.map((c) => ({ label: label(c), x: c.moment, y: c.ei })),
+            pinned,
+            (pin?.momentCurvature || []).map((c) => ({ label: label(c), x: c.moment, y: c.ei })),
+          ),
         }, 560),
         table('Nominal moment capacity of each section and thrust', [
           { label: 'Section', key: 'section', text: (r) => String(r.section) },
@@ -153,7 +225,11 @@ export function renderResults(box, res) {
           title: 'Pile-head deflection against pile length',
           xLabel: `Pile length (${u.L})`,
           yLabel: `Head deflection (${u.L})`,
-          series: res.lengthStudy.map((s) => ({ label: `Load case ${s.case}`, x: s.pile_length, y: s.head_deflection, points: true })),
+          series: overlay(
+            res.lengthStudy.map((s) => ({ label: `Load case ${s.case}`, x: s.pile_length, y: s.head_deflection, points: true })),
+            pinned,
+            (pin?.lengthStudy || []).map((s) => ({ label: `Load case ${s.case}`, x: s.pile_length, y: s.head_deflection, points: true })),
+          ),
         }, 560)),
     );
   }
@@ -176,7 +252,10 @@ export function renderResults(box, res) {
   }
 
   if (!parts.length) parts.push(el('p', { class: 'empty' }, 'This run wrote no results to plot. The report says why.'));
-  box.append(...parts);
+  box.replaceChildren(...parts);
+  // The plots of the run before that were not drawn again give back their listeners and canvases.
+  for (const fig of earlier.values()) fig.chart?.destroy();
+  earlier = new Map();
 }
 
 export { uPlot, COLORS };

@@ -2,37 +2,18 @@
 // 127.0.0.1: its output files against native `tarvex run`, its plots, an input
 // error beside its field, a keyword file it wrote, and text from a file.
 
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { serve, launch, nativeRun, withoutDate, openFile, openAndRun, download, plotHasDrawn, TOP, TARVEX } from './harness.js';
+import { siteAndBrowser, readyPage, nativeRun, withoutDate, openFile, openAndRun, download, plotHasDrawn, TOP, TARVEX } from './harness.js';
 
 const EXAMPLES = path.join(TOP, 'examples');
-let site;
-let browser;
+const it = siteAndBrowser();
 
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
-
-async function freshPage() {
-  const page = await browser.context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(site.url);
-  await page.waitForFunction(() => document.body.dataset.ready === 'true');
-  page.errors = errors;
-  return page;
-}
+const freshPage = () => readyPage(it.browser.context, it.site.url);
 
 // The line of `tarvex run` that tells the return value and its meaning.
 function nativeStatus(file) {
@@ -135,7 +116,7 @@ test('the keyword file the page saves is read by tarvex run to the same result',
 
   // An earlier format, converted by opening and saving it.
   await openFile(page, path.join(EXAMPLES, 'soft_clay_free_head_us.dat'));
-  const shear = page.locator('[data-field="loads.0.shear"] input');
+  const shear = page.locator('[data-field="loads.0.shear"] input[type="text"]');
   await shear.fill('20000');
   await page.click('#run');
   await page.waitForFunction(() => /return value/.test(document.querySelector('#status').textContent));
@@ -246,6 +227,8 @@ test('every control has a name a screen reader reads, and the screens change by 
   assert.equal(await page.evaluate(() => document.activeElement.id), 'tab-results');
   assert.ok(await page.locator('#panel-results').isVisible());
   await page.keyboard.press('End');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'tab-study');
+  await page.keyboard.press('ArrowLeft');
   await page.keyboard.press('Tab'); // the report panel
   await page.keyboard.press('Tab'); // its search field
   assert.equal(await page.evaluate(() => document.activeElement.id), 'report-search');

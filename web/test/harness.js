@@ -8,6 +8,7 @@ import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { before, after } from 'node:test';
 
 export const TOP = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const SITE = process.env.TARVEX_WEB_DIR || path.join(TOP, 'build-web');
@@ -64,6 +65,33 @@ export async function launch() {
       fs.rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+// The built page served and a browser for the tests of one file: started
+// before the first, closed after the last. Returns { site, browser } once started.
+export function siteAndBrowser() {
+  const it = {};
+  before(async () => {
+    it.site = await serve();
+    it.browser = await launch();
+  });
+  after(async () => {
+    await it.browser?.close();
+    it.site?.server.close();
+  });
+  return it;
+}
+
+// A new page of CONTEXT opened at URL, once the page is ready; the errors of
+// its scripts collect in page.errors.
+export async function readyPage(context, url) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(url);
+  await page.waitForFunction(() => document.body.dataset.ready === 'true');
+  page.errors = errors;
+  return page;
 }
 
 // Runs an input file with native `tarvex run` in a scratch folder, as the page
