@@ -145,11 +145,12 @@ test('every section type and soil model opens in the forms, each section with it
 });
 
 test('a run of a problem replaced while it ran is not shown', async () => {
-  const page = await freshPage();
+  const page = await readyPage(it.browser.context, it.site.url, { holdEngine: true });
   await openFile(page, path.join(EXAMPLES, 'lrfd_drilled_shaft_us.dat'));
-  // The first run of a page also loads the engine: the next file opens while it runs.
+  // The engine's answer is held until the next file is open: the run ends after its problem was replaced.
   await page.click('#run');
   await openFile(page, path.join(EXAMPLES, 'soft_clay_free_head_us.dat'));
+  await page.evaluate(() => window.releaseEngine());
   await page.waitForFunction(() => document.body.dataset.droppedRuns === '1');
   assert.equal(await page.textContent('#status'), 'Ready to run.');
   assert.equal(await page.getAttribute('#download-out', 'aria-disabled'), 'true');

@@ -84,8 +84,27 @@ export function siteAndBrowser() {
 
 // A new page of CONTEXT opened at URL, once the page is ready; the errors of
 // its scripts collect in page.errors.
-export async function readyPage(context, url) {
+export async function readyPage(context, url, { holdEngine = false } = {}) {
   const page = await context.newPage();
+  // With holdEngine, the engine worker's answers wait while window.holdEngine is
+  // true and are delivered when releaseEngine() is called: a run can be kept
+  // going for as long as a test needs, whatever the speed of the machine.
+  if (holdEngine) {
+    await page.addInitScript(() => {
+      const held = [];
+      window.holdEngine = true;
+      window.releaseEngine = () => {
+        window.holdEngine = false;
+        held.splice(0).forEach((deliver) => deliver());
+      };
+      const NativeWorker = window.Worker;
+      window.Worker = class extends NativeWorker {
+        set onmessage(handler) {
+          super.onmessage = (e) => (window.holdEngine ? held.push(() => handler(e)) : handler(e));
+        }
+      };
+    });
+  }
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   await page.goto(url);
