@@ -28,7 +28,24 @@ const FROM_PROFILE = {
   7: {},
   8: { qu: 'strength', rock_modulus: 'k', rqd: 'rqd', krm: 'eps50' },
   9: { qu: 'strength' },
+  10: {},
   11: { cohesion: 'strength', phi: 'phi', eps50: 'eps50', k: 'k' },
+  12: {},
+  13: {},
+  14: {},
+  15: { cohesion: 'strength', eps50: 'eps50' },
+  16: { sigma_ci: 'strength', rock_mass_modulus: 'k' },
+  17: {},
+};
+
+// The values of a soil model that the earlier formats do not carry: the engine
+// reads such a layer with them at zero.
+const NOT_CARRIED = {
+  10: ['test_type', 'n60', 'qc', 'dilatometer_modulus', 'pressuremeter_modulus'],
+  12: ['qc'],
+  13: ['modulus'],
+  15: ['J'],
+  16: ['rock_type', 'gsi'],
 };
 
 // The value of a depth curve at x, as the engine takes it: at a depth given
@@ -45,6 +62,55 @@ function curveAt(z, v, x, top) {
   if (x <= z[0]) return v[0];
   for (let j = 1; j < n; j++) if (x < z[j]) return v[j - 1] + ((v[j] - v[j - 1]) * (x - z[j - 1])) / (z[j] - z[j - 1]);
   return v[n - 1];
+}
+
+const USER_PY = 14;
+
+// p of a user p-y curve at deflection y, as the user-input p-y model reads a
+// curve: linear between its points, straight from the origin below the first
+// point (flat when that point is at y = 0 or less), constant beyond the last.
+function userCurveP(points, y) {
+  const n = points.length;
+  const [y1, p1] = points[0];
+  if (y === y1) return p1;
+  if (y > points[n - 1][0]) return points[n - 1][1];
+  if (n < 2) return p1;
+  if (y < y1) return y1 > 0 ? (p1 * y) / y1 : p1;
+  for (let m = 1; m < n; m++) {
+    const [ya, pa] = points[m - 1];
+    const [yb, pb] = points[m];
+    if (y > yb) continue;
+    if (yb === ya) return pb;
+    return pa + ((y - ya) * (pb - pa)) / (yb - ya);
+  }
+  return points[n - 1][1];
+}
+
+// The user p-y curve at a layer top or bottom x, laid as the engine lays it: a
+// curve given at x itself (of two, the deeper for a top, the shallower for a
+// bottom); between two curves, p interpolated in depth at every deflection of
+// either; beyond the shallowest or deepest curve, that curve.
+function userCurveAt(curves, x, top) {
+  const copy = (c) => c.points.map((pt) => [...pt]);
+  const n = curves.length;
+  if (top) {
+    for (let q = n - 1; q >= 0; q--) if (curves[q].depth === x) return copy(curves[q]);
+  } else {
+    for (let q = 0; q < n; q++) if (curves[q].depth === x) return copy(curves[q]);
+  }
+  if (x < curves[0].depth) return copy(curves[0]);
+  for (let q = 1; q < n; q++) {
+    if (!(x < curves[q].depth)) continue;
+    const u = curves[q - 1];
+    const w = curves[q];
+    const ys = [...new Set([...u.points, ...w.points].map((pt) => pt[0]))].sort((a, b) => a - b);
+    const f = (x - u.depth) / (w.depth - u.depth);
+    return ys.map((y) => {
+      const pu = userCurveP(u.points, y);
+      return [y, pu + f * (userCurveP(w.points, y) - pu)];
+    });
+  }
+  return copy(curves[n - 1]);
 }
 
 const count = (v) => (v === null || v < 0 ? 0 : v);
@@ -75,6 +141,8 @@ export function readEarlierFormat(text, name) {
   for (let k = 0; k < count(nPoints); k++) points.push(L.values('rrrrr').map(z0));
   if (points.length < 2 || points[0][0] !== 0 || points[points.length - 1][0] !== pileLength)
     throw new NotConvertible('its pile property points do not run from the pile head to the tip');
+  // Section dimensions of an SI keyword file are in millimetres; these files give metres.
+  const mm = o.units === 'SI' ? 1000 : 1;
   p.sections = [];
   for (let k = 0; k + 1 < points.length; k++) {
     const [x0, d0, i0, a0, e0] = points[k];
@@ -82,13 +150,22 @@ export function readEarlierFormat(text, name) {
     if (e0 !== e1) throw new NotConvertible('the modulus changes between two pile property points');
     if (!(x1 > x0)) throw new NotConvertible('two pile property points at one depth');
     const s = newRecord('ElasticSection');
-    Object.assign(s, { length: x1 - x0, shape: 2, modulus: e0, width_top: d0, width_bottom: d1, area_top: a0, area_bottom: a1, inertia_top: i0, inertia_bottom: i1 });
+    Object.assign(s, {
+      length: x1 - x0,
+      shape: 2,
+      modulus: e0,
+      width_top: d0 * mm,
+      width_bottom: d1 * mm,
+      area_top: a0 * mm * mm,
+      area_bottom: a1 * mm * mm,
+      inertia_top: i0 * mm ** 4,
+      inertia_bottom: i1 * mm ** 4,
+    });
     p.sections.push(s);
   }
 
   // Soil: layers with their codes and k, the depth curves laid onto them.
   const [nLayers, nGamma, nStrength, nUser, nMult] = L.values('iiiii').map(count);
-  if (nUser > 0) throw new NotConvertible('user-input p-y curves');
   const layers = [];
   for (let k = 0; k < nLayers; k++) {
     const v = tagged ? L.values('irrrr') : L.values('irrr');
@@ -120,21 +197,39 @@ export function readEarlierFormat(text, name) {
       for (let j = 0; j + 1 < prof.z.length; j++) if (prof.z[j] >= l.top && prof.z[j + 1] <= l.bottom) prof.strength[j] *= 2;
     }
   }
-  p.soil_layers = layers.map((l) => {
-    const layer = newRecord(soilByCode(l.code).record);
-    layer.top = l.top;
-    layer.bottom = l.bottom;
-    const at = (key, top) => (key === 'k' ? l.k[top ? 0 : 1] : curveAt(prof.z, prof[key], top ? l.top : l.bottom, top));
-    const pair = (a, b) => (a === b ? a : [a, b]);
-    layer.gamma = pair(curveAt(gamma.z, gamma.v, l.top, true), curveAt(gamma.z, gamma.v, l.bottom, false));
-    for (const [prop, key] of Object.entries(FROM_PROFILE[l.code])) layer[prop] = pair(at(key, true), at(key, false));
-    return layer;
-  });
   if (nMult > 0) {
     o.use_py_modifiers = true;
     p.py_multipliers = [];
     for (let i = 0; i < nMult; i++) p.py_multipliers.push(L.values('rrr').map(z0));
   }
+  const userCurves = [];
+  for (let u = 0; u < nUser; u++) {
+    const [depth, n] = L.values('ri');
+    const points = [];
+    for (let m = 0; m < count(n); m++) points.push(L.values('rr').map(z0));
+    if (points.length) userCurves.push({ depth: z0(depth), points });
+  }
+  userCurves.sort((a, b) => a.depth - b.depth); // stable: two at one depth keep the file's order
+  p.soil_layers = layers.map((l, i) => {
+    const layer = newRecord(soilByCode(l.code).record);
+    layer.top = l.top;
+    layer.bottom = l.bottom;
+    const at = (key, top) => (key === 'k' ? l.k[top ? 0 : 1] : curveAt(prof.z, prof[key], top ? l.top : l.bottom, top));
+    const pair = (a, b) => (a === b ? a : [a, b]);
+    const g = pair(curveAt(gamma.z, gamma.v, l.top, true), curveAt(gamma.z, gamma.v, l.bottom, false));
+    if ('gamma' in layer) layer.gamma = g;
+    // A frozen layer has no unit weight in the keyword format: only the deepest can drop it.
+    else if (g !== 0 && i + 1 < layers.length)
+      throw new NotConvertible(`a unit weight in a frozen soil layer (model ${l.code}) above other layers, which the keyword format cannot give it`);
+    for (const [prop, key] of Object.entries(FROM_PROFILE[l.code])) layer[prop] = pair(at(key, true), at(key, false));
+    for (const prop of NOT_CARRIED[l.code] || []) layer[prop] = 0;
+    if (l.code === USER_PY) {
+      if (!userCurves.length) throw new NotConvertible('a user-input p-y layer without any user p-y curve');
+      layer.curve_top = userCurveAt(userCurves, l.top, true);
+      layer.curve_bottom = userCurveAt(userCurves, l.bottom, false);
+    }
+    return layer;
+  });
 
   // Loading, load cases, tip shear.
   const [nDist, loading, cycles] = L.values('iir');
