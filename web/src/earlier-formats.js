@@ -1,13 +1,13 @@
 // Problems of the earlier file formats ("TARVEX5" and the untagged legacy
 // file) in the keyword model, for the forms: read line by line as the engine
-// reads them, with the depth curves of unit weight and strength laid onto the
-// layer tops and bottoms as the engine lays them, and the pile property points
-// as elastic sections between them.
+// reads them, with the depth curves of unit weight, strength and the user p-y
+// curves laid onto the layer tops and bottoms as the engine lays them, the pile
+// property points as elastic sections between them, and the steel pipes of
+// modes 3 and 5 as keyword steel pipes.
 //
-// Only what the keyword format says the same way is converted: a pile-response
-// run with the bending stiffness of the property points (modes 1 and 4), the
-// soil models whose values the earlier formats carry. The page then runs both
-// files and keeps the conversion only when their results agree (see main.js).
+// Only what the keyword format says the same way is converted; NotConvertible
+// says what is not. The page then runs both files and keeps the conversion
+// only when their results agree (see main.js).
 
 import { Lines } from './keyword-file.js';
 import { newRecord, soilByCode, loadByCode } from './problem.js';
@@ -128,8 +128,7 @@ export function readEarlierFormat(text, name) {
   const [iunits, icom, , kyl, movement] = L.values('iiiii');
   if (!UNITS[iunits]) throw new NotConvertible(`unit system ${iunits}`);
   o.units = UNITS[iunits];
-  if (icom !== 1 && icom !== 4)
-    throw new NotConvertible(`analysis mode ${icom}: its pile sections are given in the earlier format's own form`);
+  if (icom === 2) throw new NotConvertible('analysis mode 2 (moment capacity only), which has no pile for the keyword format\'s sections');
   o.use_soil_movement = (movement || 0) > 0;
 
   // The pile: its property points become elastic sections between them.
@@ -141,27 +140,13 @@ export function readEarlierFormat(text, name) {
   for (let k = 0; k < count(nPoints); k++) points.push(L.values('rrrrr').map(z0));
   if (points.length < 2 || points[0][0] !== 0 || points[points.length - 1][0] !== pileLength)
     throw new NotConvertible('its pile property points do not run from the pile head to the tip');
-  // Section dimensions of an SI keyword file are in millimetres; these files give metres.
-  const mm = o.units === 'SI' ? 1000 : 1;
-  p.sections = [];
-  for (let k = 0; k + 1 < points.length; k++) {
-    const [x0, d0, i0, a0, e0] = points[k];
-    const [x1, d1, i1, a1, e1] = points[k + 1];
-    if (e0 !== e1) throw new NotConvertible('the modulus changes between two pile property points');
-    if (!(x1 > x0)) throw new NotConvertible('two pile property points at one depth');
-    const s = newRecord('ElasticSection');
-    Object.assign(s, {
-      length: x1 - x0,
-      shape: 2,
-      modulus: e0,
-      width_top: d0 * mm,
-      width_bottom: d1 * mm,
-      area_top: a0 * mm * mm,
-      area_bottom: a1 * mm * mm,
-      inertia_top: i0 * mm ** 4,
-      inertia_bottom: i1 * mm ** 4,
-    });
-    p.sections.push(s);
+  // Sections of modes 3 and 5 may take their place (see readSections).
+  let elastic;
+  try {
+    elastic = elasticSections(points, o.units);
+  } catch (e) {
+    if (!(e instanceof NotConvertible)) throw e;
+    elastic = e;
   }
 
   // Soil: layers with their codes and k, the depth curves laid onto them.
@@ -274,7 +259,93 @@ export function readEarlierFormat(text, name) {
     p.soil_movements = [];
     for (let i = 0; i < n; i++) p.soil_movements.push(tagged ? L.values('rr').map(z0) : [flat[2 * i], flat[2 * i + 1]]);
   }
+  p.sections = icom === 3 || icom === 5 ? readSections(L, p, tagged, points, elastic) : elastic;
+  if (p.sections instanceof NotConvertible) throw p.sections;
   return p;
+}
+
+// Section dimensions of an SI keyword file are in millimetres; these files give metres.
+const mmPerLength = (units) => (units === 'SI' ? 1000 : 1);
+
+// Elastic sections between the pile property points, or NotConvertible.
+function elasticSections(points, units) {
+  const mm = mmPerLength(units);
+  const sections = [];
+  for (let k = 0; k + 1 < points.length; k++) {
+    const [x0, d0, i0, a0, e0] = points[k];
+    const [x1, d1, i1, a1, e1] = points[k + 1];
+    if (e0 !== e1) throw new NotConvertible('the modulus changes between two pile property points');
+    if (!(x1 > x0)) throw new NotConvertible('two pile property points at one depth');
+    const s = newRecord('ElasticSection');
+    Object.assign(s, {
+      length: x1 - x0,
+      shape: 2,
+      modulus: e0,
+      width_top: d0 * mm,
+      width_bottom: d1 * mm,
+      area_top: a0 * mm * mm,
+      area_bottom: a1 * mm * mm,
+      inertia_top: i0 * mm ** 4,
+      inertia_bottom: i1 * mm ** 4,
+    });
+    sections.push(s);
+  }
+  return sections;
+}
+
+const STEEL_PIPE = 5;
+const ELASTIC = 12;
+
+// The section data of modes 3 and 5 in keyword sections. Of the earlier types
+// the engine ends a run normally only with steel pipes (the others lack a
+// modulus of their bars or strands, or their own values): a steel pipe becomes
+// a keyword steel pipe over its pair of pile property points; an elastic
+// section keeps the elastic sections of the property points.
+function readSections(L, p, tagged, points, elastic) {
+  const n = count(L.value('i'));
+  const nThrusts = count(L.value('i'));
+  const thrusts = [];
+  for (let t = 0; t < nThrusts; t++) thrusts.push(z0(L.value('r')));
+  thrusts.sort((a, b) => a - b);
+  const mm = mmPerLength(p.options.units);
+  const types = [];
+  const sections = [];
+  for (let s = 1; s <= n; s++) {
+    const T = tagged ? L.value('i') : L.values('ii')[0];
+    const [, , casingYield, casingModulus] = L.values('rrrr').map(z0);
+    const [, diameter, , casingWall] = L.values('rrrrr').map(z0);
+    if (!tagged) L.values('rrrrrrr');
+    if (T !== STEEL_PIPE && T !== ELASTIC)
+      throw new NotConvertible(`section ${s} of type ${T} in the earlier form, which the engine does not analyse to a normal end`);
+    types.push(T);
+    if (T === STEEL_PIPE) {
+      const pipe = newRecord('SteelPipe');
+      Object.assign(pipe, { diameter: diameter * mm, wall_thickness: casingWall * mm, yield_stress: casingYield, modulus: casingModulus });
+      sections.push(pipe);
+      continue;
+    }
+    const [, , nb] = L.values('riir');
+    for (let k = 0; k < count(nb); k++) L.values('rr');
+    L.values('rrr'); // strand line of the types above the steel pipe
+    sections.push(null);
+  }
+  if (types.every((T) => T === ELASTIC)) return elastic;
+  const fromLoads = [...new Set(p.loads.map((l) => l.axial))].sort((a, b) => a - b);
+  if (thrusts.length !== fromLoads.length || thrusts.some((t, i) => t !== fromLoads[i]))
+    throw new NotConvertible(
+      `its thrust list (${thrusts.join(', ')}) is not the list of the load cases' axial thrusts (${fromLoads.join(', ')}), from which the keyword format builds it`,
+    );
+  if (types.length * 2 !== points.length)
+    throw new NotConvertible(`${points.length} pile property points for ${types.length} sections: the keyword format needs a pair for each`);
+  for (let s = 0; s < types.length; s++) {
+    const [top, bottom] = [points[2 * s], points[2 * s + 1]];
+    if (types[s] !== STEEL_PIPE) throw new NotConvertible('steel pipes and elastic sections together in the earlier form');
+    if (s > 0 && top[0] !== points[2 * s - 1][0]) throw new NotConvertible(`section ${s + 1} does not start where section ${s} ends`);
+    if (top[1] * mm !== sections[s].diameter || bottom[1] * mm !== sections[s].diameter)
+      throw new NotConvertible(`the pile property points of section ${s + 1} give a width other than its diameter`);
+    sections[s].length = bottom[0] - top[0];
+  }
+  return sections;
 }
 
 // The numbered records of a plot output file from "Line 6" on: what an earlier
