@@ -128,7 +128,7 @@ export function readEarlierFormat(text, name) {
   const [iunits, icom, , kyl, movement] = L.values('iiiii');
   if (!UNITS[iunits]) throw new NotConvertible(`unit system ${iunits}`);
   o.units = UNITS[iunits];
-  if (icom === 2) throw new NotConvertible('analysis mode 2 (moment capacity only), which has no pile for the keyword format\'s sections');
+  if (icom === 2) return momentCapacityOnly(L, p, tagged);
   o.use_soil_movement = (movement || 0) > 0;
 
   // The pile: its property points become elastic sections between them.
@@ -293,6 +293,21 @@ function elasticSections(points, units) {
   return sections;
 }
 
+// Mode 2: the moment-curvature of the sections only, for the thrust list.
+function momentCapacityOnly(L, p, tagged) {
+  p.options.compute_ei_only = true;
+  p.soil_layers = null;
+  p.loads = null;
+  p.distributed_load = [];
+  const { sections, thrusts } = readSectionData(L, p, tagged);
+  if (sections.some((s) => s === null)) throw new NotConvertible('an elastic section in the earlier form, which has no values of its own in mode 2');
+  if (new Set(thrusts).size !== thrusts.length) throw new NotConvertible('one axial thrust given twice, which the keyword format lists once');
+  for (const s of sections) s.length = 1;
+  p.sections = sections;
+  p.axial_thrusts = thrusts;
+  return p;
+}
+
 const STEEL_PIPE = 5;
 const ELASTIC = 12;
 
@@ -301,14 +316,13 @@ const ELASTIC = 12;
 // modulus of their bars or strands, or their own values): a steel pipe becomes
 // a keyword steel pipe over its pair of pile property points; an elastic
 // section keeps the elastic sections of the property points.
-function readSections(L, p, tagged, points, elastic) {
+function readSectionData(L, p, tagged) {
   const n = count(L.value('i'));
   const nThrusts = count(L.value('i'));
   const thrusts = [];
   for (let t = 0; t < nThrusts; t++) thrusts.push(z0(L.value('r')));
   thrusts.sort((a, b) => a - b);
   const mm = mmPerLength(p.options.units);
-  const types = [];
   const sections = [];
   for (let s = 1; s <= n; s++) {
     const T = tagged ? L.value('i') : L.values('ii')[0];
@@ -317,7 +331,6 @@ function readSections(L, p, tagged, points, elastic) {
     if (!tagged) L.values('rrrrrrr');
     if (T !== STEEL_PIPE && T !== ELASTIC)
       throw new NotConvertible(`section ${s} of type ${T} in the earlier form, which the engine does not analyse to a normal end`);
-    types.push(T);
     if (T === STEEL_PIPE) {
       const pipe = newRecord('SteelPipe');
       Object.assign(pipe, { diameter: diameter * mm, wall_thickness: casingWall * mm, yield_stress: casingYield, modulus: casingModulus });
@@ -329,6 +342,13 @@ function readSections(L, p, tagged, points, elastic) {
     L.values('rrr'); // strand line of the types above the steel pipe
     sections.push(null);
   }
+  return { sections, thrusts };
+}
+
+function readSections(L, p, tagged, points, elastic) {
+  const mm = mmPerLength(p.options.units);
+  const { sections, thrusts } = readSectionData(L, p, tagged);
+  const types = sections.map((s) => (s === null ? ELASTIC : STEEL_PIPE));
   if (types.every((T) => T === ELASTIC)) return elastic;
   const fromLoads = [...new Set(p.loads.map((l) => l.axial))].sort((a, b) => a - b);
   if (thrusts.length !== fromLoads.length || thrusts.some((t, i) => t !== fromLoads[i]))
@@ -350,13 +370,14 @@ function readSections(L, p, tagged, points, elastic) {
 
 // The numbered records of a plot output file from "Line 6" on: what an earlier
 // format's run and its keyword twin must agree on (the earlier records name
-// the analysis mode and the section stage, which differ by format).
+// the analysis mode and the section stage, which differ by format). A run of
+// the moment-capacity mode writes none: its moment-curvature records are its
+// results, and the whole file is compared.
 export function responseRecords(plot) {
-  return plot
-    .split('\n')
-    .filter((l) => {
-      const m = l.match(/Line ?(\d+)/);
-      return m && Number(m[1]) >= 6;
-    })
-    .join('\n');
+  const lines = plot.split('\n');
+  const response = lines.filter((l) => {
+    const m = l.match(/Line ?(\d+)/);
+    return m && Number(m[1]) >= 6;
+  });
+  return (response.length ? response : lines).join('\n');
 }

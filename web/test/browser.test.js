@@ -214,10 +214,12 @@ test('an earlier-format file, opened and saved, becomes a keyword file with the 
     const keyword = path.join(dir, name);
     fs.writeFileSync(keyword, saved.bytes);
     assert.equal(nativeStatus(keyword), status, name);
-    assert.equal(response(nativeRun(keyword).plt), response(nativeRun(file).plt), name);
+    // The moment-capacity mode writes no pile response: its whole plot file is compared.
+    const records = (plt) => response(plt) || plt.toString('latin1');
+    assert.equal(records(nativeRun(keyword).plt), records(nativeRun(file).plt), name);
     converted++;
   }
-  assert.ok(converted >= 9, `${converted} files converted`);
+  assert.ok(converted >= 10, `${converted} files converted`);
   // Concrete sections in the earlier form stop the engine (no bar modulus): the file runs as it is, and the page says why.
   await openFile(page, path.join(TOP, 'tests/input/fixtures/previous_format_all_records.dat'));
   await page.waitForFunction(() => document.body.dataset.converted);
