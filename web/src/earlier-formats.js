@@ -296,8 +296,7 @@ function elasticSections(points, units) {
 // Mode 2: the moment-curvature of the sections only, for the thrust list.
 function momentCapacityOnly(L, p, tagged) {
   p.options.compute_ei_only = true;
-  p.soil_layers = null;
-  p.loads = null;
+  p.soil_layers = [];
   p.distributed_load = [];
   const { sections, thrusts } = readSectionData(L, p, tagged);
   if (sections.some((s) => s === null)) throw new NotConvertible('an elastic section in the earlier form, which has no values of its own in mode 2');
@@ -305,6 +304,8 @@ function momentCapacityOnly(L, p, tagged) {
   for (const s of sections) s.length = 1;
   p.sections = sections;
   p.axial_thrusts = thrusts;
+  // The keyword file takes the thrusts of its last load list: the load cases carry them too.
+  p.loads = thrusts.map((axial) => Object.assign(newRecord(loadByCode(1).record), { axial }));
   return p;
 }
 
