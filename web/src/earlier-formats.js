@@ -356,6 +356,13 @@ function readSections(L, p, tagged, points, elastic) {
     throw new NotConvertible(
       `its thrust list (${thrusts.join(', ')}) is not the list of the load cases' axial thrusts (${fromLoads.join(', ')}), from which the keyword format builds it`,
     );
+  // One section serves every node, whatever the property points between head and tip.
+  if (types.length === 1 && types[0] === STEEL_PIPE && points.length >= 2) {
+    if (points.some((pt) => pt[1] * mm !== sections[0].diameter))
+      throw new NotConvertible('the pile property points give a width other than the diameter of its section');
+    sections[0].length = points[points.length - 1][0] - points[0][0];
+    return sections;
+  }
   if (types.length * 2 !== points.length)
     throw new NotConvertible(`${points.length} pile property points for ${types.length} sections: the keyword format needs a pair for each`);
   for (let s = 0; s < types.length; s++) {
