@@ -167,25 +167,52 @@ test('a run of a problem replaced while it ran is not shown', async () => {
 // The numbered records from "Line 6" on: the pile response, the same whatever the format.
 const response = (plt) => plt.toString('latin1').split('\n').filter((l) => Number((l.match(/Line ?(\d+)/) || [])[1]) >= 6).join('\n');
 
+// Every earlier-format file of the examples and test inputs, and the page's own
+// earlier-format inputs: sections of modes 3 and 5, user-input p-y curves, the
+// soil models whose values those formats leave at zero, both formats.
+const EARLIER_INPUTS = path.join(path.dirname(new URL(import.meta.url).pathname), 'earlier-formats');
+function earlierFormatFiles() {
+  const walk = (dir) =>
+    fs.readdirSync(dir, { withFileTypes: true }).flatMap((e) => (e.isDirectory() ? walk(path.join(dir, e.name)) : [path.join(dir, e.name)]));
+  const files = [EXAMPLES, path.join(TOP, 'tests/input/fixtures'), EARLIER_INPUTS].flatMap(walk);
+  return files.filter((f) => f.endsWith('.dat') && !/^\s*(\uFEFF)?TARVEX6/i.test(fs.readFileSync(f, 'latin1').slice(0, 16))).sort();
+}
+
 test('an earlier-format file, opened and saved, becomes a keyword file with the same pile response', async () => {
   const page = await freshPage();
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tarvex-converted-'));
-  for (const name of ['soft_clay_free_head_us_v5.dat', 'fixed_head_two_loads_us_untagged.dat']) {
-    await openFile(page, path.join(EXAMPLES, name));
+  const files = earlierFormatFiles();
+  assert.ok(files.length >= 10, files.join(' '));
+  let converted = 0;
+  for (const file of files) {
+    const name = path.basename(file);
+    const status = nativeStatus(file);
+    if (!/ended normally/.test(status) || /frozen_layer_above_others/.test(name)) continue;
+    await openFile(page, file);
     await page.waitForFunction(() => document.body.dataset.converted);
-    assert.equal(await page.evaluate(() => document.body.dataset.converted), 'yes', name);
+    assert.equal(await page.evaluate(() => document.body.dataset.converted), 'yes', `${name}: ${await page.textContent('#problem-forms .note')}`);
     const saved = await download(page, '#save-input');
     assert.ok(saved.bytes.toString('latin1').startsWith('TARVEX6\n'));
-    const file = path.join(dir, name);
-    fs.writeFileSync(file, saved.bytes);
-    assert.equal(response(nativeRun(file).plt), response(nativeRun(path.join(EXAMPLES, name)).plt), name);
+    const keyword = path.join(dir, name);
+    fs.writeFileSync(keyword, saved.bytes);
+    assert.equal(nativeStatus(keyword), status, name);
+    // The moment-capacity mode writes no pile response: its whole plot file is compared.
+    const records = (plt) => response(plt) || plt.toString('latin1');
+    assert.equal(records(nativeRun(keyword).plt), records(nativeRun(file).plt), name);
+    converted++;
   }
-  // Sections in the earlier format's own form are not converted: the file runs as it is.
+  assert.ok(converted >= 10, `${converted} files converted`);
+  // Concrete sections in the earlier form stop the engine (no bar modulus): the file runs as it is, and the page says why.
   await openFile(page, path.join(TOP, 'tests/input/fixtures/previous_format_all_records.dat'));
   await page.waitForFunction(() => document.body.dataset.converted);
   assert.equal(await page.evaluate(() => document.body.dataset.converted), 'no');
-  assert.match(await page.textContent('#problem-forms .note'), /cannot take this one: analysis mode 5/);
+  assert.match(await page.textContent('#problem-forms .note'), /cannot take this one: section 1 of type 2 in the earlier form/);
   assert.ok(await page.isDisabled('#save-input'));
+  // A frozen layer has no unit weight in the keyword format: one above other layers cannot drop it.
+  await openFile(page, path.join(EARLIER_INPUTS, 'frozen_layer_above_others_v5.dat'));
+  await page.waitForFunction(() => document.body.dataset.converted);
+  assert.equal(await page.evaluate(() => document.body.dataset.converted), 'no');
+  assert.match(await page.textContent('#problem-forms .note'), /cannot take this one: a unit weight in a frozen soil layer \(model 17\) above other layers/);
   fs.rmSync(dir, { recursive: true, force: true });
   await page.close();
 });
