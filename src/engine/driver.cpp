@@ -101,9 +101,7 @@ void Solve_Analysis_Case(int j) {
     g.drv.i_CurrentLoadCase = j;
     g.sol.i_LoadCase = j;
 
-    // A pile-length study of the case before shortened the pile.
-    pd.rd_PileLength = g.drv.rd_InputPileLength;
-    Place_Nodes(lrfd);
+    Place_Nodes(pd.rd_PileLength, lrfd);
     Stop_If_Failed();
     Message("Computing lateral response of pile for load number " + Int_Text(j));
     // The warning tallies are not cleared here: the end-of-run summary lists
@@ -151,8 +149,6 @@ void Run_Stiffness_Matrix() {
     ProblemData& pd = g.pd;
     const double shear = pd.rd_LoadCond1(1), moment = pd.rd_LoadCond2(1), axial = pd.rd_AxialThrust(1);
     const int type = pd.i_LoadType(1);
-    // The trials analyse the input pile, whatever length a pile-length study left behind.
-    pd.rd_PileLength = g.drv.rd_InputPileLength;
     Message("Computing pile-head stiffness matrix components.");
     Message("");
     Compute_Stiffness_Matrix();
@@ -169,11 +165,10 @@ void Run_Pile_Response() {
     Plot_Section_Count(pd.i_NumSections);
     if (g.run.FormatTag == "TARVEX6") Convert_Input_Units();
     // Positions only: the factored distributed loads are set up with each combination.
-    Place_Nodes(false);
+    Place_Nodes(pd.rd_PileLength, false);
     Stop_If_Failed();
     if (Uses_Section_Tables(pd.ICOM)) Run_Section_Stage(false);
 
-    g.drv.rd_InputPileLength = pd.rd_PileLength;
     g.drv.i_SavedPrintPYCurves = pd.i_PrintPYCurves;
     pd.i_PrintPYCurves = 0;
 

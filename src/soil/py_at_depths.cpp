@@ -74,10 +74,10 @@ void Report_Layer_Curves() {
 void Restore_Pile_Nodes() {
     const ProblemData& pd = g.pd;
     PileNode& nd = g.nodes;
-    const double h = pd.rd_PileLength / double(pd.i_NumIncrements);
+    const double h = nd.rd_PileLength / double(pd.i_NumIncrements);
     const int count = pd.i_NumIncrements + 1;
     for (int i = 1; i <= count; ++i) nd.xa(i) = double(i - 1) * h;
-    nd.xa(count) = pd.rd_PileLength;
+    nd.xa(count) = nd.rd_PileLength;
     Assign_Nodes_To_Layers(count);
     Assign_Node_Sections(count);
 }

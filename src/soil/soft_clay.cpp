@@ -123,7 +123,7 @@ void Put_Lines(Channel& ch, std::initializer_list<std::string_view> lines) {
                        "Solution:  Please compare the depth values for soil layering and soil shear ",
                        "strength values and revise the input data.", ""});
         if (!report) return Put_Line(ch, where);
-        Put_Line(ch, where + ", Pile length = " + Edit_F(g.pd.rd_PileLength, 10, 3));
+        Put_Line(ch, where + ", Pile length = " + Edit_F(g.nodes.rd_PileLength, 10, 3));
         Put_Line(ch, ", ITOP = " + Int_Text(nd.ITOP) + ", IBOT = " + Int_Text(nd.IBOT));
     };
     block(g_Out.msg, false);
@@ -213,7 +213,7 @@ void Sum_Soft_Clay_Resistance(const SoftClayModel& m, int k, int i, const SoftCl
     const ProblemData& pd = g.pd;
     const PileNode& nd = g.nodes;
     double& r = g.soil.rd_LayerResistance(k);
-    const double h = pd.rd_PileLength / double(pd.i_NumIncrements);
+    const double h = g.nodes.rd_PileLength / double(pd.i_NumIncrements);
     // The reduced cyclic resistance of the sum; soft clay keeps pc below Xr.
     const double pdr = m.with_j || s.x < s.Xr ? s.pd : s.pc;
     if (i == nd.ITOP) {

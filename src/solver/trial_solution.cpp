@@ -52,8 +52,7 @@ void Set_Case_Head_Conditions(int j) {
 
 void Set_Up_Trial_Nodes(double L, bool distributed_loads) {
     PileNode& nd = g.nodes;
-    g.pd.rd_PileLength = L;
-    Place_Nodes(false);
+    Place_Nodes(L, false);
     if (!distributed_loads)
         for (int i = 1; i <= nd.i_NumNodes; ++i) nd.q(i) = nd.W(i) = 0.0;
     Set_Starting_Soil_Moduli();

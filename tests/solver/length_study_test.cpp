@@ -164,7 +164,7 @@ TEST(LengthStudy, ExcessiveDeflectionEndsTheSeries) {
     Captured report(g_Out.report), plot(g_Out.plot);
     ASSERT_EQ(Run_Study(), 0);
     EXPECT_EQ(g.sol.i_Iteration, 11);
-    EXPECT_DOUBLE_EQ(g.pd.rd_PileLength, 300.0);  // the first trial ended the study
+    EXPECT_DOUBLE_EQ(g.nodes.rd_PileLength, 300.0);  // the first trial ended the study
     EXPECT_NE(report.text().find("Boundary Condition Type 3, Shear and Rotational Restraint\n\n"
                                  "Shear      =          10000. lbs\n"
                                  "Rot. Rest. =   0.1000000E+08 in-lbs/Radian\n"),
