@@ -144,19 +144,12 @@ void Solve_Analysis_Case(int j) {
     Flush_Channel(g_Out.msg);  // a host watching the runtime messages sees each case end
 }
 
-// The stiffness trials overwrite the head values of load case 1; they are restored afterwards.
+// The stiffness trials are scaled from load case 1 of the input pile.
 void Run_Stiffness_Matrix() {
-    ProblemData& pd = g.pd;
-    const double shear = pd.rd_LoadCond1(1), moment = pd.rd_LoadCond2(1), axial = pd.rd_AxialThrust(1);
-    const int type = pd.i_LoadType(1);
     Message("Computing pile-head stiffness matrix components.");
     Message("");
     Compute_Stiffness_Matrix();
     Stop_If_Failed();
-    pd.rd_LoadCond1(1) = shear;
-    pd.rd_LoadCond2(1) = moment;
-    pd.rd_AxialThrust(1) = axial;
-    pd.i_LoadType(1) = type;
 }
 
 void Run_Pile_Response() {

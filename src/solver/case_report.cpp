@@ -337,7 +337,7 @@ void Write_Case_Report(int j, int iterations) {
     r.rd_CaseMaxShear(j) = sol.rd_MaxShear;
     const int zero_points = Count_Zero_Deflection_Points();
     if (!summary_only) Write_Output_Summary(j, iterations, zero_points);
-    if (trial && j == pd.i_NumLoads) Write_Stiffness_Matrix();
+    if (trial && j == kStiffnessTrials) Write_Stiffness_Matrix();
 }
 
 }  // namespace tarvex
