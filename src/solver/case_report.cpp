@@ -273,7 +273,7 @@ void Check_Equilibrium(int i) {
     if (i != n + 1 || !(US() || SI())) return;
     const double limit = US() ? kImbalanceLimitUS : kImbalanceLimitSI;
     if (std::fabs(r.rd_MaxMomentImbalance) <= limit) {
-        if (!on(g.pd.b_PrintSummaryOnly) && !on(g.pd.b_ComputeKmatrix)) {
+        if (!on(g.rep.b_PrintSummaryOnly) && !on(g.pd.b_ComputeKmatrix)) {
             Report_Blank_Lines(1);
             Report_Line("Output Verification: Computed forces and moments are within specified convergence limits.");
             Report_Blank_Lines(1);
@@ -289,7 +289,7 @@ void Write_Case_Report(int j, int iterations) {
     SolutionState& sol = g.sol;
     CaseResults& r = g.rep;
     const bool trial = on(r.b_StiffnessTrial);
-    const bool summary_only = on(pd.b_PrintSummaryOnly);
+    const bool summary_only = on(r.b_PrintSummaryOnly);
     const bool table = !summary_only && pd.ICOM >= 3;
     const int n = nd.i_NumNodes;
 

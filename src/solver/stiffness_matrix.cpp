@@ -152,7 +152,7 @@ void Write_Rotation_Table() {
 void Compute_Stiffness_Matrix() {
     ProblemData& pd = g.pd;
     if (!on(pd.b_ComputeKmatrix)) return;
-    pd.b_PrintSummaryOnly = kTrue;
+    g.rep.b_PrintSummaryOnly = kTrue;
     const double Vb = Base_Load(pd.rd_LoadCond1(1), kReplacementShearUS, kReplacementShearSI);
     const double Mb = Base_Load(pd.rd_LoadCond2(1), kReplacementMomentUS, kReplacementMomentSI);
     Set_Trial_Loads(Vb, Mb, pd.rd_AxialThrust(1));

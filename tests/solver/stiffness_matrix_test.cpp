@@ -68,7 +68,8 @@ TEST(StiffnessMatrix, LongElasticPileFollowsHetenyi) {
     EXPECT_EQ(g.pd.rd_LoadCond2(1), 1.0E5);
     EXPECT_EQ(g.pd.rd_LoadCond1(2), 0.0);
     for (int j = 1; j <= kStiffnessTrials; ++j) EXPECT_EQ(g.kmat.TrialLoad(j).i_LoadType, j <= 10 ? 2 : 4) << j;
-    EXPECT_TRUE(on(g.pd.b_PrintSummaryOnly));
+    EXPECT_TRUE(on(g.rep.b_PrintSummaryOnly));
+    EXPECT_FALSE(on(g.pd.b_PrintSummaryOnly));  // the option of the input is as given
     // Every trial converges in six iterations; the runtime messages show them.
     EXPECT_NE(msg.text().find("Analysis Case 20,  Iteration 6,    Y(top) = "), std::string::npos);
 
