@@ -166,8 +166,7 @@ void Run_Pile_Response() {
     pd.i_PrintPYCurves = 0;
 
     g.rep.b_PrintSummaryOnly = pd.b_PrintSummaryOnly;
-    if (on(pd.b_UseLRFD)) pd.i_NumLoads = pd.i_NumLRFDCombos;
-    g.drv.i_NumAnalysisCases = pd.i_NumLoads;
+    g.drv.i_NumAnalysisCases = on(pd.b_UseLRFD) ? pd.i_NumLRFDCombos : pd.i_NumLoads;
     for (int j = 1; j <= g.drv.i_NumAnalysisCases; ++j) Solve_Analysis_Case(j);
 
     Write_Response_Summary();

@@ -295,7 +295,7 @@ void Write_Case_Report(int j, int iterations) {
 
     if (!trial) {
         if (!summary_only) Write_Case_Heading(j);
-        if (j == 1) Plot_Response_Counts(pd.i_NumLoads, n, pd.IUNITS);
+        if (j == 1) Plot_Response_Counts(g.drv.i_NumAnalysisCases, n, pd.IUNITS);
         if (!summary_only) Write_Head_Conditions(j);
     }
     sol.rd_MaxMoment = sol.rd_MaxMomentX = 0.0;

@@ -48,6 +48,7 @@ protected:
             pd.rd_PilePointArea(k) = 1.0;
         }
         pd.i_NumLoads = 1;
+        g.drv.i_NumAnalysisCases = 1;
         pd.i_LoadType(1) = 1;
         pd.rd_LoadCond1(1) = -125.0;
         Set_Unit_Labels(kUnitsUS);
