@@ -115,13 +115,11 @@ void Solve_Analysis_Case(int j) {
     Stop_If_Failed();
 
     if (j == 1) {
-        pd.i_PrintPYCurves = g.drv.i_SavedPrintPYCurves;
         if (pd.i_PrintPYCurves == 0) {
             Plot_PY_Curve_Count(0);
         } else {
             PY_At_Depths();
             Stop_If_Failed();
-            pd.i_PrintPYCurves = 0;
         }
     }
 
@@ -162,8 +160,6 @@ void Run_Pile_Response() {
     Stop_If_Failed();
     if (Uses_Section_Tables(pd.ICOM)) Run_Section_Stage(false);
 
-    g.drv.i_SavedPrintPYCurves = pd.i_PrintPYCurves;
-    pd.i_PrintPYCurves = 0;
 
     g.rep.b_PrintSummaryOnly = pd.b_PrintSummaryOnly;
     g.drv.i_NumAnalysisCases = on(pd.b_UseLRFD) ? pd.i_NumLRFDCombos : pd.i_NumLoads;

@@ -12,7 +12,6 @@ struct DriverState {
     int i_CurrentSection = 0;             // section being analysed, read by the section analysis
     int i_CurrentLoadCase = 0;            // load case or LRFD combination being solved
     int i_NumAnalysisCases = 0;           // cases to solve
-    int i_SavedPrintPYCurves = 0;         // p-y output option, held back during the load cases
 };
 
 void Run_Analysis();

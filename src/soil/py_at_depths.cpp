@@ -86,6 +86,7 @@ void Restore_Pile_Nodes() {
 
 void PY_At_Depths() {
     const ProblemData& pd = g.pd;
+    g.soil.b_ReportMode = kTrue;
     Sort_And_Deduplicate_Depths();
     Plot_PY_Curve_Count(pd.i_NumPYOutDepths);
     Put_Line(g_Out.msg, "Computing p-y curves for output at user-specified depths.");
@@ -95,6 +96,7 @@ void PY_At_Depths() {
     else
         Report_Layer_Curves();
     Restore_Pile_Nodes();
+    g.soil.b_ReportMode = kFalse;
 }
 
 }  // namespace tarvex

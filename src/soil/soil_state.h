@@ -30,6 +30,7 @@ struct SoilState {
     Arr<double, kMaxLayers> rd_LayerResistanceSaved; // copy kept by the liquefied sand model
     LayerTopProperties top;                          // inputs of the layering correction
     Flag b_AtNode = kFalse;                          // the last fn_c depth lies at a layer interface
+    Flag b_ReportMode = kFalse;                      // the p-y models report the curves at requested depths
     int i_RockLayersAbove = 0;                       // rock counter of one dispatcher pass
     Arr<Flag, kMaxLayers> b_BelowRock;               // layer lies below a layer counted as rock
     SoilState() {

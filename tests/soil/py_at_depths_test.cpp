@@ -40,7 +40,7 @@ void Set_Up_Clay_Over(int lower_model) {
 void Request_Depths(std::initializer_list<double> depths) {
     g.pd.i_NumPYOutDepths = 0;
     for (double d : depths) g.pd.rd_PYOutDepth(++g.pd.i_NumPYOutDepths) = d;
-    g.pd.i_PrintPYCurves = 1;
+    g.soil.b_ReportMode = tarvex::kTrue;
 }
 
 struct Output {
