@@ -162,6 +162,7 @@ void Run_Pile_Response() {
 
 
     g.rep.b_PrintSummaryOnly = pd.b_PrintSummaryOnly;
+    g.soil.rd_NumCycles = pd.rd_NumCycles;
     g.drv.i_NumAnalysisCases = on(pd.b_UseLRFD) ? pd.i_NumLRFDCombos : pd.i_NumLoads;
     for (int j = 1; j <= g.drv.i_NumAnalysisCases; ++j) Solve_Analysis_Case(j);
 

@@ -233,7 +233,7 @@ void Sum_Soft_Clay_Resistance(const SoftClayModel& m, int k, int i, const SoftCl
 void Report_Soft_Clay_Curve(const SoftClayModel& m, int k, int i, const SoftClayCurve& s) {
     const ProblemData& pd = g.pd;
     const bool us = pd.IUNITS == kUnitsUS;
-    const bool cycles = pd.rd_NumCycles >= 2;
+    const bool cycles = g.soil.rd_NumCycles >= 2;
     const std::string len = Unit_Length();
     const std::string force(g.units.ForceLabel.trimmed());
     const double to_ft = us ? 12.0 : 1.0;
@@ -264,7 +264,7 @@ void Report_Soft_Clay_Curve(const SoftClayModel& m, int k, int i, const SoftClay
     PY_Report_Value("p-multiplier", s.pm, 5);
     PY_Report_Value("y-multiplier", s.ym, 5);
     if (cycles) {
-        PY_Report_Value("Number of cycles of loading", pd.rd_NumCycles, 0, m.cycles_unit);
+        PY_Report_Value("Number of cycles of loading", g.soil.rd_NumCycles, 0, m.cycles_unit);
         PY_Report_Value(m.xr_label, s.Xr, 3, len);
     }
     PY_Plot_Curve_Record(s.xp, kCurvePoints, m.plot_curve_label, i);

@@ -324,7 +324,7 @@ void Set_Up_Report(int model, bool cyclic) {
     Set_Up_Soil(kUnitsUS, kL, kB, 60, {{model, 0.0, kL, 5.0, 5.0, 0.04, 0.04, 0.01, 0.01, 0.5, 0.5}});
     g.soil.b_ReportMode = tarvex::kTrue;
     g.pd.b_CyclicLoading = cyclic ? kTrue : kFalse;
-    g.pd.rd_NumCycles = cyclic ? 10.0 : 0.0;
+    g.soil.rd_NumCycles = cyclic ? 10.0 : 0.0;
     g.nodes.xa(1) = 120.0;
     g.nodes.ITOP = g.nodes.IBOT = 1;
 }
