@@ -93,9 +93,7 @@ void Solve_Analysis_Case(int j) {
     g.drv.i_CurrentLoadCase = j;
     g.sol.i_LoadCase = j;
 
-    // A pile-length study of the case before shortened the pile.
-    pd.rd_PileLength = g.drv.rd_InputPileLength;
-    Place_Nodes(lrfd);
+    Place_Nodes(pd.rd_PileLength, lrfd);
     Message("Computing lateral response of pile for load number " + Int_Text(j));
     // The warning tallies are not cleared here: the end-of-run summary lists
     // every warning of the run, those of the input and section stages included.
@@ -107,12 +105,10 @@ void Solve_Analysis_Case(int j) {
     Solve_Load_Case(j);
 
     if (j == 1) {
-        pd.i_PrintPYCurves = g.drv.i_SavedPrintPYCurves;
         if (pd.i_PrintPYCurves == 0) {
             Plot_PY_Curve_Count(0);
         } else {
             PY_At_Depths();
-            pd.i_PrintPYCurves = 0;
         }
     }
 
@@ -134,20 +130,11 @@ void Solve_Analysis_Case(int j) {
     Stop_On_Output_Failure();
 }
 
-// The stiffness trials overwrite the head values of load case 1; they are restored afterwards.
+// The stiffness trials are scaled from load case 1 of the input pile.
 void Run_Stiffness_Matrix() {
-    ProblemData& pd = g.pd;
-    const double shear = pd.rd_LoadCond1(1), moment = pd.rd_LoadCond2(1), axial = pd.rd_AxialThrust(1);
-    const int type = pd.i_LoadType(1);
-    // The trials analyse the input pile, whatever length a pile-length study left behind.
-    pd.rd_PileLength = g.drv.rd_InputPileLength;
     Message("Computing pile-head stiffness matrix components.");
     Message("");
     Compute_Stiffness_Matrix();
-    pd.rd_LoadCond1(1) = shear;
-    pd.rd_LoadCond2(1) = moment;
-    pd.rd_AxialThrust(1) = axial;
-    pd.i_LoadType(1) = type;
 }
 
 void Run_Pile_Response() {
@@ -156,15 +143,12 @@ void Run_Pile_Response() {
     Plot_Section_Count(pd.i_NumSections);
     if (g.run.FormatTag == "TARVEX6") Convert_Input_Units();
     // Positions only: the factored distributed loads are set up with each combination.
-    Place_Nodes(false);
+    Place_Nodes(pd.rd_PileLength, false);
     if (Uses_Section_Tables(pd.ICOM)) Run_Section_Stage(false);
 
-    g.drv.rd_InputPileLength = pd.rd_PileLength;
-    g.drv.i_SavedPrintPYCurves = pd.i_PrintPYCurves;
-    pd.i_PrintPYCurves = 0;
-
-    if (on(pd.b_UseLRFD)) pd.i_NumLoads = pd.i_NumLRFDCombos;
-    g.drv.i_NumAnalysisCases = pd.i_NumLoads;
+    g.rep.b_PrintSummaryOnly = pd.b_PrintSummaryOnly;
+    g.soil.rd_NumCycles = pd.rd_NumCycles;
+    g.drv.i_NumAnalysisCases = on(pd.b_UseLRFD) ? pd.i_NumLRFDCombos : pd.i_NumLoads;
     for (int j = 1; j <= g.drv.i_NumAnalysisCases; ++j) Solve_Analysis_Case(j);
 
     Write_Response_Summary();

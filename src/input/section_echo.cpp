@@ -6,6 +6,7 @@
 #include "engine/store.h"
 #include "input/echo_blocks.h"
 #include "input/echo_lines.h"
+#include "input/section_types.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"
 
@@ -54,7 +55,7 @@ void Type_Line(const PileSection& sec) {
     const char* text = (type == kCasedCoredShaft && on(sec.b_FillCoreWithConcrete)) ? kFilledCoreText
                        : (type >= 0 && type < kNumSectionTypes)                      ? kTypeTexts[type]
                                                                                      : "";
-    if (type >= kCasedShaft && type <= kOctHollowPrestressed) {
+    if (Section_Traits(type).type_text_inline) {
         Report_Line(std::string("   Section Type = ") + text);
         return;
     }
@@ -135,8 +136,8 @@ void User_EI_Tables(const PileSection& sec) {
 void Echo_Section(const PileSection& sec) {
     const int type = sec.i_SectionType;
     Type_Line(sec);
-    if (type == kElasticPile || type == kElasticPlasticPile) {
-        Elastic_Lines(sec, type == kElasticPlasticPile);
+    if (Has_Elastic_Properties(type)) {
+        Elastic_Lines(sec, Section_Family(type) == SectionFamily::kElasticPlastic);
         return;
     }
     Echo_Real("   Section Length  ", sec.rd_SectionLength, kStructuralWidth, std::string(g.units.DepthLabel.view()));

@@ -8,6 +8,7 @@
 #include "input/input_file.h"
 #include "input/keyword_sections.h"
 #include "input/section_records.h"
+#include "input/section_types.h"
 #include "input/value_reader.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"
@@ -256,18 +257,19 @@ void Read_Section_Lines(int s, PileSection& sec) {
             break;
         default: break;  // 11, 12 and 14: the length only
     }
-    if (type <= kCasedCoredShaft) {
-        Read_Concrete_Properties(s);
-        Read_Rebar_Properties(s);
-    } else if (type >= kCircSolidPrestressed && type <= kOctHollowPrestressed) {
-        Read_Concrete_Properties(s);
-        Read_Strand_Properties(s);
-    } else if (type == kElasticPile) {
-        Read_Elastic_Properties(s);
-    } else if (type == kElasticPlasticPile) {
-        Read_Elastic_Plastic_Properties(s);
-    } else if (type == kUserEIPile) {
-        Read_User_EI_Curves(s, sec);
+    switch (Section_Family(type)) {
+        case SectionFamily::kReinforcedConcrete:
+            Read_Concrete_Properties(s);
+            Read_Rebar_Properties(s);
+            break;
+        case SectionFamily::kPrestressed:
+            Read_Concrete_Properties(s);
+            Read_Strand_Properties(s);
+            break;
+        case SectionFamily::kElastic: Read_Elastic_Properties(s); break;
+        case SectionFamily::kElasticPlastic: Read_Elastic_Plastic_Properties(s); break;
+        case SectionFamily::kUserEI: Read_User_EI_Curves(s, sec); break;
+        default: break;  // the steel pipe and the micropile: their dimensions only
     }
 }
 
@@ -277,7 +279,7 @@ void Set_Pile_Point_Widths(const PileSection& sec, int top, int bottom) {
     double wt = sec.rd_SectionDiameter, wb = sec.rd_SectionDiameter;
     if (sec.i_SectionType == kRectConcrete) {
         wt = wb = sec.rd_SectionWidth;
-    } else if (sec.i_SectionType == kElasticPile || sec.i_SectionType == kElasticPlasticPile) {
+    } else if (Has_Elastic_Properties(sec.i_SectionType)) {
         switch (sec.i_ElasShape) {
             case kShapeStrongH: wt = wb = sec.rd_ElasWidthTop; break;
             case kShapeWeakH: wt = wb = sec.rd_ElasDepthTop; break;
@@ -293,13 +295,13 @@ void Set_Pile_Point_Widths(const PileSection& sec, int top, int bottom) {
 void Set_Pile_Points(int s, PileSection& sec) {
     ProblemData& pd = g.pd;
     const int type = sec.i_SectionType;
-    if (type == kMicropile) return;  // adds nothing to the pile
+    if (Section_Family(type) == SectionFamily::kMicropile) return;  // adds nothing to the pile
     const int top = 2 * s - 1, bottom = 2 * s;
     const double xt = pd.rd_PileLength, xb = xt + sec.rd_SectionLength;
     pd.rd_PileLength = xb;
     pd.rd_PilePointX(top) = xt;
     pd.rd_PilePointX(bottom) = xb;
-    if (type == kRectConcrete || type == kElasticPlasticPile) {
+    if (Section_Traits(type).keeps_depths) {
         sec.rd_SectionTopX = xt;
         sec.rd_SectionBottomX = xb;
     }
@@ -311,7 +313,7 @@ void Set_Pile_Points(int s, PileSection& sec) {
             pd.rd_PilePointE(k) = sec.rd_CasingModulus;
             pd.rd_PilePointArea(k) = (D * D - d * d) * kPiOver4;
         }
-    } else if (type == kElasticPile || type == kElasticPlasticPile) {
+    } else if (Has_Elastic_Properties(type)) {
         pd.rd_PilePointI(top) = sec.rd_ElasInertiaTop;
         pd.rd_PilePointI(bottom) = sec.rd_ElasInertiaBottom;
         pd.rd_PilePointE(top) = pd.rd_PilePointE(bottom) = sec.rd_ElasModulus;

@@ -14,7 +14,7 @@
 namespace tarvex {
 namespace {
 
-bool Is_Pipe() { return g.sec.geo.SectionKind == kKindSteelPipe; }
+bool Is_Pipe() { return !Kind_Traits(g.sec.geo.SectionKind).concrete; }
 std::string Trim(const Text<8>& t) { return std::string(t.trimmed()); }
 
 void Report_Lines(std::initializer_list<const char*> lines) {
@@ -49,17 +49,17 @@ constexpr size_t kRunMessageColumn = 112;  // the run-message column follows the
 void Write_Table_Heading() {
     const int kind = g.sec.geo.SectionKind;
     const bool us = US_Section_Units();
-    const Heading& h = kind == kKindSteelPipe ? kPipeHeading : kStandardHeading;
+    const Heading& h = Is_Pipe() ? kPipeHeading : kStandardHeading;
     std::string l[4] = {h.h1, h.h2, us ? h.us : h.si, h.rule};
-    if (!us && kind != kKindSteelPipe) l[3].resize(l[3].size() - 2);
+    if (!us && !Is_Pipe()) l[3].resize(l[3].size() - 2);
     size_t at = kRunMessageColumn;
     auto insert = [&](const Heading& c) {
         const char* col[4] = {c.h1, c.h2, us ? c.us : c.si, c.rule};
         for (int k = 0; k < 4; ++k) l[k].insert(at, col[k]);
         at += std::string_view(c.rule).size();
     };
-    if (kind == kKindCasedCircle || kind == kKindCasedCircleWithCore) insert(kCasingColumn);
-    if (kind == kKindCasedCircleWithCore) insert(kCoreColumn);
+    if (Is_Cased_Concrete(kind)) insert(kCasingColumn);
+    if (Kind_Traits(kind).steel_core) insert(kCoreColumn);
     for (const std::string& line : l) Report_Line(line);
 }
 
@@ -140,12 +140,12 @@ void Write_Curve_Rows(int n) {
     const int kind = w.geo.SectionKind;
     for (int p = 1; p <= n; ++p) {
         for (double x : {cv.Curv(p), cv.Moment(p), cv.EI(p), cv.NeutralAxis(p)}) Write_Real_Field(x, 14);
-        if (kind == kKindSteelPipe) {
+        if (Is_Pipe()) {
             Write_Real_Field(cv.MaxCasing(p), 14);
         } else {
             for (double x : {cv.MaxComp(p), cv.MaxTens(p), cv.MaxConcrete(p), cv.MaxSteel(p)}) Write_Real_Field(x, 14);
-            if (kind == kKindCasedCircle || kind == kKindCasedCircleWithCore) Write_Real_Field(cv.MaxCasing(p), 14);
-            if (kind == kKindCasedCircleWithCore) Write_Real_Field(cv.MaxCore(p), 14);
+            if (Is_Cased_Concrete(kind)) Write_Real_Field(cv.MaxCasing(p), 14);
+            if (Kind_Traits(kind).steel_core) Write_Real_Field(cv.MaxCore(p), 14);
         }
         Write_Blanks(2);
         Report_Text(cv.RunMsg(p).view());

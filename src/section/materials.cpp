@@ -205,15 +205,15 @@ double Compute_Axial_Thrust_Force(double phi, double c) {
     SliceState& st = g.sec.st;
     for (int i = 1; i <= kNumSlices; ++i) st.Strain(i) = (c - sl.Depth(i)) * phi;
     st.ForceConcrete = st.ForceBars = st.ForceCasing = st.ForceCore = st.ForceCoreConcrete = 0;
-    const int kind = geo.SectionKind;
-    if (kind == kKindSteelPipe) {
+    const GeometryKindTraits& kind = Kind_Traits(geo.SectionKind);
+    if (!kind.concrete) {
         Casing_Stresses();
         st.ForceCasing = Sum_Force(st.CasingStress, sl.CasingArea);
         return st.ForceCasing;
     }
     Concrete_Stresses((c - geo.D) * phi + m.eps_pc);
     st.ForceConcrete = Sum_Force(st.ConcreteStress, sl.ConcreteArea);
-    if (kind == kKindCasedCircle || kind == kKindCasedCircleWithCore) {
+    if (kind.casing) {
         Casing_Stresses();
         st.ForceCasing = Sum_Force(st.CasingStress, sl.CasingArea);
     }
@@ -222,8 +222,7 @@ double Compute_Axial_Thrust_Force(double phi, double c) {
     else
         Bar_Stresses();
     st.ForceBars = Sum_Steel_Force();
-    if (kind == kKindRectangleWithCore || kind == kKindCircleWithCore || kind == kKindCasedCircleWithCore ||
-        kind == kKindPolygonWithCore) {
+    if (kind.core) {
         Core_Steel_Stresses();
         st.ForceCore = Sum_Force(st.CoreStress, sl.CoreSteelArea);
     }

@@ -30,7 +30,7 @@ constexpr double kPipeIncrementSteps = 80.0;
 constexpr int kNonFiniteTableError = 45;
 constexpr int kNoStiffnessError = 46;
 
-bool Is_Concrete_Kind() { return g.sec.geo.SectionKind != kKindSteelPipe; }
+bool Is_Concrete_Kind() { return Kind_Traits(g.sec.geo.SectionKind).concrete; }
 
 int NINT(double x) { return int(std::lround(x)); }
 
@@ -239,7 +239,7 @@ void Compute_Section_Moment(int t, int p) {
     const SectionSlices& sl = w.sl;
     const SliceState& st = w.st;
     CurveWork& cv = w.cv;
-    const int kind = w.geo.SectionKind;
+    const GeometryKindTraits& kind = Kind_Traits(w.geo.SectionKind);
     const double half = w.geo.D / 2;
     double M = 0;
     auto add = [&](const Arr<double, kNumSlices>& stress, const Arr<double, kNumSlices>& area) {
@@ -247,26 +247,24 @@ void Compute_Section_Moment(int t, int p) {
         for (int i = 1; i <= kNumSlices; ++i) m += stress(i) * area(i) * (half - sl.Depth(i));
         M += m;
     };
-    if (kind == kKindSteelPipe) {
+    if (!kind.concrete) {
         add(st.CasingStress, sl.CasingArea);
     } else {
         add(st.ConcreteStress, sl.ConcreteArea);
-        if (kind == kKindCasedCircle || kind == kKindCasedCircleWithCore) add(st.CasingStress, sl.CasingArea);
+        if (kind.casing) add(st.CasingStress, sl.CasingArea);
         double mb = 0;
         for (int k = 1; k <= sl.i_NumSteelSlices; ++k) {
             const int i = sl.SteelSlice(k);
             mb += st.BarStress(i) * sl.BarArea(i) * (half - sl.Depth(i));
         }
         M += mb;
-        if (kind == kKindRectangleWithCore || kind == kKindCircleWithCore || kind == kKindCasedCircleWithCore ||
-            kind == kKindPolygonWithCore)
-            add(st.CoreStress, sl.CoreSteelArea);
+        if (kind.core) add(st.CoreStress, sl.CoreSteelArea);
         if (w.mat.i_CoreFill == 2 && on(w.geo.b_CoreFilled)) add(st.CoreConcreteStress, sl.CoreConcreteArea);
     }
     cv.Moment(p) = p >= 2 ? std::fmax(cv.Moment(p - 1), M) : M;
     const double phi = cv.Curv(p), c = cv.NeutralAxis(p);
     cv.EI(p) = cv.Moment(p) / phi;
-    cv.MaxComp(p) = phi * c + (kind == kKindSteelPipe ? 0.0 : w.mat.eps_pc);
+    cv.MaxComp(p) = phi * c + (kind.concrete ? w.mat.eps_pc : 0.0);
     cv.MaxTens(p) = phi * (c - w.geo.D);
 }
 
@@ -276,6 +274,7 @@ void Record_Extreme_Values(int t, int p) {
     const SliceState& st = w.st;
     CurveWork& cv = w.cv;
     const int kind = w.geo.SectionKind;
+    const GeometryKindTraits& traits = Kind_Traits(kind);
     auto largest_magnitude = [](const Arr<double, kNumSlices>& s) {
         double v = s(1);
         for (int i = 2; i <= kNumSlices; ++i)
@@ -291,10 +290,8 @@ void Record_Extreme_Values(int t, int p) {
         if (std::fabs(v) > std::fabs(steel)) steel = v;
     }
     cv.MaxSteel(p) = steel;
-    cv.MaxCasing(p) = (kind == kKindCasedCircle || kind == kKindCasedCircleWithCore || kind == kKindSteelPipe)
-                          ? largest_magnitude(st.CasingStress)
-                          : 0.0;
-    cv.MaxCore(p) = kind == kKindCasedCircleWithCore ? largest_magnitude(st.CoreStress) : 0.0;
+    cv.MaxCasing(p) = traits.casing ? largest_magnitude(st.CasingStress) : 0.0;
+    cv.MaxCore(p) = traits.steel_core ? largest_magnitude(st.CoreStress) : 0.0;
     cv.MinBarStrain(p) = 0;
     if (kind == kKindCircle && w.mat.i_SteelModel == kOrdinaryBars) {
         const double phi = cv.Curv(p), c = cv.NeutralAxis(p), half = w.geo.D / 2;

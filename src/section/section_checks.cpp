@@ -8,6 +8,7 @@
 #include "engine/store.h"
 #include "input/input_errors.h"
 #include "input/section_records.h"
+#include "input/section_types.h"
 #include "output/report_lines.h"
 
 namespace tarvex {
@@ -45,14 +46,14 @@ void Require_Thin_Wall(double t, double d, const char* what) {
                       "Enter a wall thickness less than half the outside diameter.");
 }
 
-bool Has_Bars(const PileSection& sec) { return sec.i_NumBars > 0; }
+bool Bars_Given(const PileSection& sec) { return sec.i_NumBars > 0; }
 
 void Check_Circular_Bars(const PileSection& sec) {
-    if (!on(sec.b_RebarInCircle) || !Has_Bars(sec)) return;
+    if (!on(sec.b_RebarInCircle) || !Bars_Given(sec)) return;
     if (sec.i_BarsPerBundle > kMaxBarsPerBundle)
         Section_Error(kBundleSizeError, "more than 3 bars per bundle (" + Int_Text(sec.i_BarsPerBundle) + ").",
                       "Enter 1, 2 or 3 bars per bundle.");
-    if (sec.i_SectionType != kCasedShaft && sec.i_SectionType != kCasedCoredShaft) return;
+    if (!Section_Traits(sec.i_SectionType).has_casing) return;
     BarCoords x, y;
     double d = sec.rd_RebarDiameter;
     const int nb = sec.i_BarsPerBundle < 1 ? 1 : sec.i_BarsPerBundle;
@@ -76,22 +77,22 @@ void Check_Section_Input(const PileSection& sec) {
     } else {
         Require_Dimension(sec.rd_SectionDiameter, "diameter or width of the section");
     }
-    if (type == kSteelPipe || type == kCasedShaft || type == kCasedCoredShaft) {
-        Require_Dimension(sec.rd_CasingThickness, type == kSteelPipe ? "pipe wall thickness" : "casing wall thickness");
+    const bool pipe = Section_Family(type) == SectionFamily::kSteelPipe;
+    if (Section_Traits(type).has_casing) {
+        Require_Dimension(sec.rd_CasingThickness, pipe ? "pipe wall thickness" : "casing wall thickness");
         Require_Thin_Wall(sec.rd_CasingThickness, sec.rd_SectionDiameter,
-                          type == kSteelPipe ? "pipe wall thickness" : "casing wall thickness");
-        Require_Positive(sec.rd_CasingYield, type == kSteelPipe ? "yield stress of the pipe" : "yield stress of the casing");
-        Require_Positive(sec.rd_CasingModulus,
-                         type == kSteelPipe ? "elastic modulus of the pipe" : "elastic modulus of the casing");
+                          pipe ? "pipe wall thickness" : "casing wall thickness");
+        Require_Positive(sec.rd_CasingYield, pipe ? "yield stress of the pipe" : "yield stress of the casing");
+        Require_Positive(sec.rd_CasingModulus, pipe ? "elastic modulus of the pipe" : "elastic modulus of the casing");
     }
-    if (type == kSteelPipe) return;
+    if (pipe) return;
     Require_Positive(sec.rd_ConcreteFc, "compressive strength of concrete");
     const double fc_psi = g.pd.IUNITS == kUnitsUS ? sec.rd_ConcreteFc : sec.rd_ConcreteFc / kKPaPerPsi;
     if (fc_psi < kLeastConcreteStrengthPsi)
         Section_Error(kSectionMaterialError,
                       "the compressive strength of concrete is below 56.25 psi (388 kPa), less than its modulus of rupture.",
                       "Enter the compressive strength of concrete in psi (kPa in SI units).");
-    if (type <= kCasedCoredShaft && Has_Bars(sec)) {
+    if (Has_Bars(type) && Bars_Given(sec)) {
         Require_Positive(sec.rd_BarYield, "yield stress of the reinforcing bars");
         Require_Positive(sec.rd_BarModulus, "elastic modulus of the reinforcing bars");
     }
@@ -107,8 +108,8 @@ void Check_Section_Input(const PileSection& sec) {
             Require_Positive(sec.rd_CoreModulus, "elastic modulus of the core");
         }
     }
-    if (type >= kCircSolidPrestressed) Require_Positive(sec.rd_BarModulus, "elastic modulus of the strands");
-    if (type >= kDrilledShaft && type <= kCasedCoredShaft) Check_Circular_Bars(sec);
+    if (Is_Prestressed(type)) Require_Positive(sec.rd_BarModulus, "elastic modulus of the strands");
+    if (Has_Bars(type) && Section_Traits(type).outline == SectionOutline::kCircle) Check_Circular_Bars(sec);
 }
 
 }  // namespace tarvex

@@ -9,6 +9,7 @@
 #include "engine/store.h"
 #include "section/elastic_tables.h"
 #include "input/section_records.h"
+#include "input/section_types.h"
 #include "section/section_analysis.h"
 #include "section/section_checks.h"
 #include "section/section_report.h"
@@ -35,23 +36,6 @@ void Set_Section_Units() {
     w.StiffnessText = Text<8>(us ? " lb-in^2" : " kN-m^2");
     g.units.MomentLabel = Text<8>(us ? " in-kip" : " kN-m");
     g.units.StressLabel = Text<4>(us ? " psi" : " kPa");
-}
-
-int Section_Kind(const PileSection& sec) {
-    switch (sec.i_SectionType) {
-        case kRectConcrete: return kKindRectangle;
-        case kDrilledShaft:
-        case kCircSolidPrestressed: return kKindCircle;
-        case kCircHollowPrestressed: return kKindCircleWithCore;
-        case kCasedShaft: return kKindCasedCircle;
-        case kCasedCoredShaft: return kKindCasedCircleWithCore;
-        case kSteelPipe: return kKindSteelPipe;
-        case kSquareSolidPrestressed: return sec.rd_ChamferSize != 0 ? kKindPolygon : kKindRectangle;
-        case kOctSolidPrestressed: return kKindPolygon;
-        case kSquareHollowPrestressed: return sec.rd_ChamferSize != 0 ? kKindPolygonWithCore : kKindRectangleWithCore;
-        case kOctHollowPrestressed: return kKindPolygonWithCore;
-        default: return g.sec.geo.SectionKind;
-    }
 }
 
 void Set_Bar(int k, double x, double y, double d, double a) {
@@ -149,7 +133,7 @@ void Load_Working_Description(PileSection& sec) {
         }
         default: break;
     }
-    if (type >= kCircSolidPrestressed && type <= kOctHollowPrestressed) {
+    if (Is_Prestressed(type)) {
         const int iu = g.pd.IUNITS;
         m.fpu = iu == kUnitsUS   ? sec.rd_StrandFpu / kPsiPerKsi
                 : iu == kUnitsSI ? sec.rd_StrandFpu * kKPaPerKsiExact / kPsiPerKsi
@@ -163,8 +147,7 @@ void Load_Working_Description(PileSection& sec) {
         m.i_SteelModel = kFirstStrandModel + sec.i_StrandType;
         m.fy = Deformed_Bar_Strength(sec.i_StrandSize) / kPsiPerKsi;  // ksi
         Load_Strands(sec);
-        if (type == kCircHollowPrestressed || type == kSquareHollowPrestressed || type == kOctHollowPrestressed)
-            geo.CoreDiameter = sec.rd_VoidDiameter;
+        if (Section_Traits(type).is_hollow) geo.CoreDiameter = sec.rd_VoidDiameter;
     }
 }
 
@@ -174,9 +157,25 @@ void Copy_Working_Thrusts() {
     for (int t = 1; t <= w.i_NumWorkThrusts && t <= kMaxThrusts; ++t) w.WorkThrust(t) = g.pd.rd_ThrustList(t);
 }
 
-bool Has_Curve_Analysis(int type) { return type >= kRectConcrete && type <= kOctHollowPrestressed; }
-
 }  // namespace
+
+int Section_Kind(const PileSection& sec) {
+    const int type = sec.i_SectionType;
+    const SectionTypeTraits& t = Section_Traits(type);
+    if (!Is_Nonlinear(type)) return kKindNone;
+    if (Section_Family(type) == SectionFamily::kSteelPipe) return kKindSteelPipe;
+    switch (t.outline) {
+        case SectionOutline::kRectangle: return t.has_core ? kKindRectangleWithCore : kKindRectangle;
+        case SectionOutline::kCircle:
+            if (t.has_casing) return t.has_core ? kKindCasedCircleWithCore : kKindCasedCircle;
+            return t.has_core ? kKindCircleWithCore : kKindCircle;
+        case SectionOutline::kSquare:
+            if (sec.rd_ChamferSize == 0) return t.has_core ? kKindRectangleWithCore : kKindRectangle;
+            return t.has_core ? kKindPolygonWithCore : kKindPolygon;
+        case SectionOutline::kOctagon: return t.has_core ? kKindPolygonWithCore : kKindPolygon;
+        default: return kKindNone;
+    }
+}
 
 bool Has_Bar_Spacing(const PileSection& sec) {
     const int n = sec.i_NumBars;
@@ -187,12 +186,12 @@ void Analyze_Pile_Section() {
     SectionWork& w = g.sec;
     PileSection& sec = g.pd.Section(g.drv.i_CurrentSection);
     const int type = sec.i_SectionType;
-    switch (type) {
-        case kElasticPile: Build_Elastic_EI_Table(g.drv.i_CurrentSection); return;
-        case kElasticPlasticPile: Build_Elastic_Plastic_EI_Table(g.drv.i_CurrentSection); return;
-        case kUserEIPile: Build_User_EI_Table(g.drv.i_CurrentSection); return;
+    switch (Section_Family(type)) {
+        case SectionFamily::kElastic: Build_Elastic_EI_Table(g.drv.i_CurrentSection); return;
+        case SectionFamily::kElasticPlastic: Build_Elastic_Plastic_EI_Table(g.drv.i_CurrentSection); return;
+        case SectionFamily::kUserEI: Build_User_EI_Table(g.drv.i_CurrentSection); return;
         default:
-            if (!Has_Curve_Analysis(type))
+            if (!Is_Nonlinear(type))
                 Stop_Stage_Not_Available("moment-curvature and bending stiffness analysis of pile sections");
     }
     Set_Section_Units();

@@ -5,6 +5,11 @@
 
 namespace tarvex {
 
+// The working geometry kind (SectionKindCode) of a section of types 0 to 10:
+// its outline, casing and core, a square pile with a chamfer being a polygon.
+// Every other type has no kind (kKindNone).
+int Section_Kind(const PileSection& sec);
+
 // Whether the bars of the section have an edge-to-edge spacing: bars on a
 // circle, with both bars of the first gap present.
 bool Has_Bar_Spacing(const PileSection& sec);

@@ -8,6 +8,7 @@
 
 #include "engine/elementary.h"
 #include "engine/store.h"
+#include "input/section_types.h"
 #include "model/constants.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"
@@ -249,7 +250,8 @@ const char* Block_Title(const PileSection& sec) {
 void Write_Dimensions_Block(const PileSection& sec) {
     const int type = sec.i_SectionType;
     Heading(Block_Title(sec), type != kSquareSolidPrestressed);
-    Length_Line(sec, type <= kCircHollowPrestressed ? 15 : 10);
+    const SectionOutline outline = Section_Traits(type).outline;
+    Length_Line(sec, outline == SectionOutline::kSquare || outline == SectionOutline::kOctagon ? 10 : 15);
     switch (type) {
         case kRectConcrete: Write_Rectangular_Block(sec); break;
         case kDrilledShaft: Write_Shaft_Block(sec); break;
@@ -290,7 +292,7 @@ void Write_Axial_Capacities(const PileSection& sec) {
         }
         default: w.rd_SectionPn = m.CasingFy * Ring_Area(D, sec.rd_CasingThickness); break;
     }
-    Capacity_Line(kind == kKindSteelPipe ? "Nom. Axial Structural Capacity = Fy As"
+    Capacity_Line(!Kind_Traits(kind).concrete ? "Nom. Axial Structural Capacity = Fy As"
                                          : "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As",
                   w.rd_SectionPn);
 }
@@ -301,7 +303,8 @@ void Compute_Tensile_Capacities(const PileSection& sec) {
     const int kind = w.geo.SectionKind;
     const double D = w.geo.D, As = Total_Bar_Area();
     double Ec = 0, epst = 0;
-    if (kind != kKindSteelPipe) {
+    const bool concrete = Kind_Traits(kind).concrete;
+    if (concrete) {
         const double s = US() ? std::sqrt(1000.0 * m.fc) : std::sqrt(kKsiRootSI * m.fc);
         const double fr = US() ? -kRuptureUS * s : -kRuptureSI * s;
         Ec = US() ? kEcUS * s : kEcSI * s;
@@ -337,7 +340,7 @@ void Compute_Tensile_Capacities(const PileSection& sec) {
         }
         default: w.rd_SectionNt = -m.CasingFy * Acs; break;
     }
-    if (kind != kKindSteelPipe) Capacity_Line("Tensile Load for Cracking of Concrete", w.rd_CrackingLoad);
+    if (concrete) Capacity_Line("Tensile Load for Cracking of Concrete", w.rd_CrackingLoad);
     Capacity_Line("Nominal Axial Tensile Capacity  ", w.rd_SectionNt);
     Report_Blank_Lines(2);
 }
@@ -449,13 +452,14 @@ void Write_Strand_Details(const PileSection& sec) {
 void Write_Section_Properties(const PileSection& sec) {
     const int type = sec.i_SectionType;
     Write_Dimensions_Block(sec);
-    if (type <= kSteelPipe) {
+    if (Has_Bars(type) || Section_Family(type) == SectionFamily::kSteelPipe) {
         Write_Axial_Capacities(sec);
         Compute_Tensile_Capacities(sec);
     }
-    if (type >= kDrilledShaft && type <= kCasedCoredShaft) Write_Bar_Table();
+    const bool circular_bars = Has_Bars(type) && Section_Traits(type).outline == SectionOutline::kCircle;
+    if (circular_bars) Write_Bar_Table();
     if (type == kRectConcrete && !on(sec.b_RebarInCircle)) Write_Bar_Details(sec);
-    if (type >= kCircSolidPrestressed) Write_Strand_Details(sec);
+    if (Is_Prestressed(type)) Write_Strand_Details(sec);
 }
 
 }  // namespace tarvex

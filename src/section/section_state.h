@@ -15,12 +15,50 @@ constexpr double kNumSlicesReal = 100.0;
 constexpr int kMaxOutlinePoints = 300;   // points of a polygon outline
 constexpr int kCurvePoints = 150;        // points of one moment-curvature curve
 
-// Internal geometry kinds (SectionKind). Kinds below 9 have a circular or rectangular outline.
+// Internal geometry kinds (SectionKind). Kinds below 9 have a circular or rectangular outline;
+// 0 is no kind (a section without a moment-curvature analysis).
 enum SectionKindCode : int {
-    kKindRectangle = 1, kKindRectangleWithCore = 2, kKindCircle = 3, kKindCircleWithCore = 5,
+    kKindNone = 0, kKindRectangle = 1, kKindRectangleWithCore = 2, kKindCircle = 3, kKindCircleWithCore = 5,
     kKindCasedCircle = 6, kKindCasedCircleWithCore = 7, kKindSteelPipe = 9, kKindPolygon = 10,
     kKindPolygonWithCore = 11
 };
+constexpr int kLastKind = kKindPolygonWithCore;
+
+// How the slices of a kind take their concrete: a rectangle of D x W, a circle
+// of diameter D, or the polygon outline.
+enum class KindShape : int { kNone, kRectangle, kCircle, kPolygon };
+
+// What the working geometry of each kind holds.
+struct GeometryKindTraits {
+    KindShape shape;
+    bool concrete;    // concrete slices with bars or strands (every kind but the steel pipe)
+    bool casing;      // a steel ring at the outside: casing, or the wall of the steel pipe
+    bool core;        // a central core or void, sliced out of the concrete
+    bool steel_core;  // the core is a steel pipe whose stresses are reported
+};
+
+// Indexed by SectionKindCode; kinds 4 and 8 are numbered but never produced.
+constexpr GeometryKindTraits kGeometryKinds[kLastKind + 1] = {
+    {KindShape::kNone, false, false, false, false},       // 0 none
+    {KindShape::kRectangle, true, false, false, false},   // 1 rectangle
+    {KindShape::kRectangle, true, false, true, false},    // 2 rectangle with core
+    {KindShape::kCircle, true, false, false, false},      // 3 circle
+    {KindShape::kNone, false, false, false, false},       // 4
+    {KindShape::kCircle, true, false, true, false},       // 5 circle with core
+    {KindShape::kCircle, true, true, false, false},       // 6 cased circle
+    {KindShape::kCircle, true, true, true, true},         // 7 cased circle with core
+    {KindShape::kNone, false, false, false, false},       // 8
+    {KindShape::kCircle, false, true, false, false},      // 9 steel pipe
+    {KindShape::kPolygon, true, false, false, false},     // 10 polygon
+    {KindShape::kPolygon, true, false, true, false},      // 11 polygon with core
+};
+
+constexpr const GeometryKindTraits& Kind_Traits(int kind) {
+    return kind >= 0 && kind <= kLastKind ? kGeometryKinds[kind] : kGeometryKinds[kKindNone];
+}
+
+// A concrete kind with a casing ring: the casing columns of the curve tables.
+constexpr bool Is_Cased_Concrete(int kind) { return Kind_Traits(kind).concrete && Kind_Traits(kind).casing; }
 
 // Steel models (i_SteelModel): 2 ordinary bars; 4..9 the strand laws; 3 or more marks a prestressed section.
 constexpr int kOrdinaryBars = 2;

@@ -5,6 +5,7 @@
 
 #include "engine/store.h"
 #include "engine/elementary.h"
+#include "input/section_types.h"
 #include "output/report_lines.h"
 #include "section/section_analysis.h"
 
@@ -17,11 +18,6 @@ constexpr double kRightAngleTolerance = 1.0E-12;
 constexpr double kCoincidentSquared = 1.0E-8;  // clipped polygon points closer than 1e-4 are merged
 
 using SliceShares = Arr<double, kNumSlices>;
-
-bool Has_Outline(int kind) {
-    return kind == kKindRectangle || kind == kKindRectangleWithCore || kind == kKindPolygon ||
-           kind == kKindPolygonWithCore;
-}
 
 void Set_Outline_Point(SectionGeometry& geo, int k, double x, double y) {
     geo.OutlineX(k) = x;
@@ -54,15 +50,15 @@ void Set_Rectangular_Outline(SectionGeometry& geo) {
 void Set_Outline_And_Boundaries() {
     SectionGeometry& geo = g.sec.geo;
     SectionSlices& sl = g.sec.sl;
-    const int kind = geo.SectionKind;
+    const KindShape shape = Kind_Traits(geo.SectionKind).shape;
     double ytop = geo.D / 2;
-    if (Has_Outline(kind)) {
-        if (kind == kKindRectangle || kind == kKindRectangleWithCore) {
+    if (shape == KindShape::kRectangle || shape == KindShape::kPolygon) {
+        if (shape == KindShape::kRectangle) {
             Set_Rectangular_Outline(geo);
         } else {
             const PileSection& sec = g.pd.Section(g.drv.i_CurrentSection);
             const double a = geo.D / 2;
-            const bool octagon = sec.i_SectionType == kOctSolidPrestressed || sec.i_SectionType == kOctHollowPrestressed;
+            const bool octagon = Section_Traits(sec.i_SectionType).outline == SectionOutline::kOctagon;
             Set_Octagonal_Outline(geo, a, octagon ? kOctagonFlatHalf * geo.D : a - sec.rd_ChamferSize);
         }
         double ymin = geo.OutlineY(1), ymax = geo.OutlineY(1);
@@ -97,20 +93,16 @@ void Calculate_Concrete_Slice_Areas() {
     const SectionGeometry& geo = g.sec.geo;
     SectionSlices& sl = g.sec.sl;
     sl.ConcreteArea.fill(0.0);
-    switch (geo.SectionKind) {
-        case kKindRectangle:
-        case kKindRectangleWithCore:
+    if (!Kind_Traits(geo.SectionKind).concrete) return;
+    switch (Kind_Traits(geo.SectionKind).shape) {
+        case KindShape::kRectangle:
             for (int i = 1; i <= kNumSlices; ++i) sl.ConcreteArea(i) = geo.D * geo.W / kNumSlicesReal;
             break;
-        case kKindCircle:
-        case kKindCircleWithCore:
-        case kKindCasedCircle:
-        case kKindCasedCircleWithCore:
+        case KindShape::kCircle:
             for (int i = 1; i <= kNumSlices; ++i) sl.ConcreteArea(i) = fn_SegmentArea(geo.D, i * sl.h);
             for (int i = kNumSlices; i >= 2; --i) sl.ConcreteArea(i) -= sl.ConcreteArea(i - 1);
             break;
-        case kKindPolygon:
-        case kKindPolygonWithCore:
+        case KindShape::kPolygon:
             for (int i = 1; i <= kNumSlices; ++i)
                 sl.ConcreteArea(i) =
                     fn_PolygonBandArea(geo.OutlineX, geo.OutlineY, geo.i_NumOutline, sl.B(i), sl.B(i - 1));
@@ -155,7 +147,7 @@ void Calculate_Casing_Slice_Areas() {
         Distribute_Circle(Di, D / 2 - t, -D / 2 + t, kPi * Di * Di / 4, inner, it, ib);
         for (int s = it; s <= ib; ++s) sl.CasingArea(s) -= inner(s);
     }
-    if (geo.SectionKind != kKindSteelPipe)
+    if (Kind_Traits(geo.SectionKind).concrete)
         for (int i = 1; i <= kNumSlices; ++i) sl.ConcreteArea(i) -= sl.CasingArea(i);
 }
 
@@ -204,11 +196,6 @@ void Calculate_Slice_Depths() {
     const double D = g.sec.geo.D;
     sl.Depth(1) = D / (2 * kNumSlicesReal);
     for (int i = 1; i < kNumSlices; ++i) sl.Depth(i + 1) = sl.Depth(i) + D / kNumSlicesReal;
-}
-
-bool Has_Core(int kind) {
-    return kind == kKindRectangleWithCore || kind == kKindCircleWithCore || kind == kKindCasedCircleWithCore ||
-           kind == kKindPolygonWithCore;
 }
 
 }  // namespace
@@ -282,7 +269,7 @@ double fn_PolygonBandArea(const Arr<double, kMaxOutlinePoints>& px, const Arr<do
 void Initialize_EI_Vars() {
     SectionGeometry& geo = g.sec.geo;
     SectionSlices& sl = g.sec.sl;
-    const int kind = geo.SectionKind;
+    const GeometryKindTraits& kind = Kind_Traits(geo.SectionKind);
     Set_Outline_And_Boundaries();
     sl.BarArea.fill(0.0);
     sl.CasingArea.fill(0.0);
@@ -290,15 +277,14 @@ void Initialize_EI_Vars() {
     sl.CoreConcreteArea.fill(0.0);
     sl.TotalCoreConcreteArea = 0;
     Calculate_Concrete_Slice_Areas();
-    if (kind == kKindCasedCircle || kind == kKindCasedCircleWithCore || kind == kKindSteelPipe)
-        Calculate_Casing_Slice_Areas();
-    if (kind != kKindSteelPipe) Calculate_Rebar_Slice_Areas();
-    if (Has_Core(kind)) Calculate_Core_Slice_Areas();
+    if (kind.casing) Calculate_Casing_Slice_Areas();
+    if (kind.concrete) Calculate_Rebar_Slice_Areas();
+    if (kind.core) Calculate_Core_Slice_Areas();
     Calculate_Slice_Depths();
     List_Steel_Slices();
     sl.TotalConcreteArea = 0;
     sl.TotalBarArea = 0;
-    if (kind != kKindSteelPipe)
+    if (kind.concrete)
         for (int i = 1; i <= kNumSlices; ++i) {
             sl.TotalConcreteArea += sl.ConcreteArea(i);
             sl.TotalBarArea += sl.BarArea(i);

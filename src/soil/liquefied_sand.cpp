@@ -148,7 +148,7 @@ void Liq_Sand_Report(int k, int i, const LiqSandCurve& s) {
 
 void PY_LiqSand(int k) {
     const PileNode& nd = g.nodes;
-    if (g.pd.rd_NumCycles <= 0.0) g.pd.rd_NumCycles = 1.0;
+    if (g.soil.rd_NumCycles <= 0.0) g.soil.rd_NumCycles = 1.0;
     if (nd.IBOT < nd.ITOP) return;
     Check_Units();
     double r_previous = 0.0;

@@ -56,7 +56,7 @@ void Loess_Report(int k, int i, double xp, const LoessCurve& s, double pmult, do
     PY_Report_Value("Initial Modulus, Ei", s.Ei, 3, Unit_Stress());
     PY_Report_Value("p_u0", s.pu0, 3, Unit_Stress());
     PY_Report_Value("p_u", s.pu, 3, Unit_Force_Per_Length());
-    PY_Report_Value("Number of Cycles of Loading", g.pd.rd_NumCycles, 0, "cycles");
+    PY_Report_Value("Number of Cycles of Loading", g.soil.rd_NumCycles, 0, "cycles");
     PY_Report_Multipliers(pmult, ymult);
     Report_Blank_Lines(1);
     PY_Report_Short_Table_Head();
@@ -74,7 +74,7 @@ void Loess_Report(int k, int i, double xp, const LoessCurve& s, double pmult, do
 void PY_KSLoess(int k) {
     const PileNode& nd = g.nodes;
     if (nd.IBOT < nd.ITOP) return;
-    const double n_input = std::fabs(g.pd.rd_NumCycles);
+    const double n_input = std::fabs(g.soil.rd_NumCycles);
     if (n_input > kMaxCycles) Loess_Input_Error_70(k, n_input);
     // Static loading (N = 0) and fractions of a cycle count as one cycle: below
     // that the cycle reduction would vanish or turn the resistance negative.

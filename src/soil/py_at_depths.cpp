@@ -20,11 +20,14 @@ constexpr int kDepthAboveGroundError = 23;  // non-fatal: no curve is computed
 
 namespace {
 
-// Ascending order, each depth once.
+// The requested depths in ascending order, each depth once.
 void Sort_And_Deduplicate_Depths() {
-    ProblemData& pd = g.pd;
-    auto& d = pd.rd_PYOutDepth;
+    const ProblemData& pd = g.pd;
+    SoilState& s = g.soil;
+    auto& d = s.rd_CurveDepth;
     const int n = pd.i_NumPYOutDepths;
+    s.i_NumCurveDepths = n;
+    for (int i = 1; i <= n; ++i) d(i) = pd.rd_PYOutDepth(i);
     if (n < 2) return;
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j)
@@ -32,7 +35,7 @@ void Sort_And_Deduplicate_Depths() {
     int kept = 1;
     for (int i = 2; i <= n; ++i)
         if (d(i) != d(kept)) d(++kept) = d(i);
-    pd.i_NumPYOutDepths = kept;
+    s.i_NumCurveDepths = kept;
 }
 
 // The block and the "Line 7" record of input error 23 (non-fatal): depth number 1
@@ -40,7 +43,7 @@ void Sort_And_Deduplicate_Depths() {
 void Depth_Above_Ground() {
     const ProblemData& pd = g.pd;
     const std::string label(g.units.LengthLabel.trimmed());
-    const double depth = pd.rd_PYOutDepth(1);
+    const double depth = g.soil.rd_CurveDepth(1);
     Write_Error_Block("**** Input Data Error No. 23 (NON-FATAL) ****",
                       {"p-y curves cannot be generated at depth number 1",
                        "This location is " + Edit_F(depth, 9, 3) + " " + label + " below the pile head and ",
@@ -55,8 +58,8 @@ void Depth_Above_Ground() {
 void Report_Layer_Curves() {
     const ProblemData& pd = g.pd;
     PileNode& nd = g.nodes;
-    const int n = pd.i_NumPYOutDepths;
-    for (int i = 1; i <= n; ++i) nd.xa(i) = pd.rd_PYOutDepth(i);
+    const int n = g.soil.i_NumCurveDepths;
+    for (int i = 1; i <= n; ++i) nd.xa(i) = g.soil.rd_CurveDepth(i);
     if (n >= 1) {
         Assign_Depths_To_Layers(n);
     } else {
@@ -74,10 +77,10 @@ void Report_Layer_Curves() {
 void Restore_Pile_Nodes() {
     const ProblemData& pd = g.pd;
     PileNode& nd = g.nodes;
-    const double h = pd.rd_PileLength / double(pd.i_NumIncrements);
+    const double h = nd.rd_PileLength / double(pd.i_NumIncrements);
     const int count = pd.i_NumIncrements + 1;
     for (int i = 1; i <= count; ++i) nd.xa(i) = double(i - 1) * h;
-    nd.xa(count) = pd.rd_PileLength;
+    nd.xa(count) = nd.rd_PileLength;
     Assign_Nodes_To_Layers(count);
     Assign_Node_Sections(count);
 }
@@ -86,16 +89,19 @@ void Restore_Pile_Nodes() {
 
 void PY_At_Depths() {
     const ProblemData& pd = g.pd;
+    g.soil.b_ReportMode = kTrue;
     Sort_And_Deduplicate_Depths();
-    Plot_PY_Curve_Count(pd.i_NumPYOutDepths);
+    const SoilState& s = g.soil;
+    Plot_PY_Curve_Count(s.i_NumCurveDepths);
     Put_Line(g_Out.msg, "Computing p-y curves for output at user-specified depths.");
     Write_Block_Heading(20, "p-y Curves Reported for Specified Depths");
-    const bool above_ground = pd.i_NumPYOutDepths >= 1 && pd.rd_PYOutDepth(1) < pd.XGround;
+    const bool above_ground = s.i_NumCurveDepths >= 1 && s.rd_CurveDepth(1) < pd.XGround;
     if (above_ground)
         Depth_Above_Ground();
     else
         Report_Layer_Curves();
     Restore_Pile_Nodes();
+    g.soil.b_ReportMode = kFalse;
     // Input error 23 ends the run once the nodes are back, without the stop lines of a fatal input error.
     if (above_ground) Stop_With_Error({ErrorKind::kNonFatalInput, kDepthAboveGroundError});
 }

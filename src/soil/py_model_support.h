@@ -55,7 +55,7 @@ inline double Layer_K_At(int k, double xp) {
 inline void Sum_Layer_Resistance(int k, int i, double r, double& r_previous) {
     const PileNode& n = g.nodes;
     double& sum = g.soil.rd_LayerResistance(k);
-    const double h = g.pd.rd_PileLength / double(g.pd.i_NumIncrements);
+    const double h = g.nodes.rd_PileLength / double(g.pd.i_NumIncrements);
     if (i == n.ITOP) sum = 0.0;
     else sum += h * (r_previous + r) / 2.0;
     if (i == n.IBOT) sum += (g.pd.XLayerBottom(k) - n.xa(n.IBOT)) * r;

@@ -33,7 +33,7 @@ void Report_Unit(std::string_view unit) {
 
 }  // namespace
 
-bool PY_Report_Mode() { return g.pd.i_PrintPYCurves != 0; }
+bool PY_Report_Mode() { return on(g.soil.b_ReportMode); }
 
 double PY_Node_Depth(int i) { return PY_Report_Mode() ? g.nodes.xa(i) : g.nodes.xv(i); }
 

@@ -126,7 +126,7 @@ void Put_Lines(Channel& ch, std::initializer_list<std::string_view> lines) {
                        "Solution:  Please compare the depth values for soil layering and soil shear ",
                        "strength values and revise the input data.", ""});
         if (!report) return Put_Line(ch, where);
-        Put_Line(ch, where + ", Pile length = " + Edit_F(g.pd.rd_PileLength, 10, 3));
+        Put_Line(ch, where + ", Pile length = " + Edit_F(g.nodes.rd_PileLength, 10, 3));
         Put_Line(ch, ", ITOP = " + Int_Text(nd.ITOP) + ", IBOT = " + Int_Text(nd.IBOT));
     };
     block(g_Out.msg, false);
@@ -216,7 +216,7 @@ void Sum_Soft_Clay_Resistance(const SoftClayModel& m, int k, int i, const SoftCl
     const ProblemData& pd = g.pd;
     const PileNode& nd = g.nodes;
     double& r = g.soil.rd_LayerResistance(k);
-    const double h = pd.rd_PileLength / double(pd.i_NumIncrements);
+    const double h = g.nodes.rd_PileLength / double(pd.i_NumIncrements);
     // The reduced cyclic resistance of the sum; soft clay keeps pc below Xr.
     const double pdr = m.with_j || s.x < s.Xr ? s.pd : s.pc;
     if (i == nd.ITOP) {
@@ -236,7 +236,7 @@ void Sum_Soft_Clay_Resistance(const SoftClayModel& m, int k, int i, const SoftCl
 void Report_Soft_Clay_Curve(const SoftClayModel& m, int k, int i, const SoftClayCurve& s) {
     const ProblemData& pd = g.pd;
     const bool us = pd.IUNITS == kUnitsUS;
-    const bool cycles = pd.rd_NumCycles >= 2;
+    const bool cycles = g.soil.rd_NumCycles >= 2;
     const std::string len = Unit_Length();
     const std::string force(g.units.ForceLabel.trimmed());
     PY_Report_Title(std::string(m.title) + (cycles ? " for Cyclic Loading Conditions" : " for Static Loading Conditions"));
@@ -263,7 +263,7 @@ void Report_Soft_Clay_Curve(const SoftClayModel& m, int k, int i, const SoftClay
     PY_Report_Value("p-multiplier", s.pm, 5);
     PY_Report_Value("y-multiplier", s.ym, 5);
     if (cycles) {
-        PY_Report_Value("Number of cycles of loading", pd.rd_NumCycles, 0, m.cycles_unit);
+        PY_Report_Value("Number of cycles of loading", g.soil.rd_NumCycles, 0, m.cycles_unit);
         PY_Report_Value(m.xr_label, s.Xr, 3, len);
     }
     Plot_PY_Curve_Heading(s.xp, kReportedCurvePoints, m.plot_curve_label, i);

@@ -50,7 +50,7 @@ double Column_At(const Column& v, double x, int j, bool tip_takes_upper) {
     if (x == z(np)) return v(j);
     if (x != z(j)) return v(j - 1) + (v(j) - v(j - 1)) / (z(j) - z(j - 1)) * (x - z(j - 1));
     if (z(j + 1) == z(j)) {
-        if (tip_takes_upper && x == pd.rd_PileLength) return v(j);
+        if (tip_takes_upper && x == g.nodes.rd_PileLength) return v(j);
         return Interface_Mean(v(j), v(j + 1));
     }
     return v(j);
@@ -131,7 +131,7 @@ double fn_krm(double x) {
     for (int j = 2; j <= np; ++j) {
         if (!(z(j - 1) <= x && x <= z(j))) continue;
         // At an interface the lower layer's top point applies, except at the pile tip.
-        if (x == z(j) && j < np && z(j + 1) == z(j) && x != pd.rd_PileLength) ++j;
+        if (x == z(j) && j < np && z(j + 1) == z(j) && x != g.nodes.rd_PileLength) ++j;
         if (x == z(np) || x == z(j)) return v(j);
         return v(j - 1) + (v(j) - v(j - 1)) / (z(j) - z(j - 1)) * (x - z(j - 1));
     }

@@ -108,7 +108,7 @@ double fn_c(double x) {
     g.soil.b_AtNode = kFalse;
     for (int i = 2; i <= np - 1; ++i)
         if (std::fabs(x - z(i)) <= kDepthTol) g.soil.b_AtNode = kTrue;
-    const bool at_tip = x == pd.rd_PileLength;
+    const bool at_tip = x == g.nodes.rd_PileLength;
 
     int j = 0;
     for (int i = 2; i <= np && j == 0; ++i)

@@ -235,7 +235,7 @@ void With_Water_Report(int k, int i, double xp, double xg, const StiffClayCurve&
     PY_Report_Value("pc", s.pc, 3, fpl);
     PY_Report_Value("pu", s.pr, 3, fpl);
     PY_Report_Multipliers(pmult, ymult);
-    if (cyclic) PY_Report_Value("Number of Cycles of Loading", g.pd.rd_NumCycles, 0);
+    if (cyclic) PY_Report_Value("Number of Cycles of Loading", g.soil.rd_NumCycles, 0);
     Report_Blank_Lines(1);
     Report_Line("        y, " + std::string(g.units.LengthLabel.view()) + "             p," + fpl);
     Report_Line("----------------    -----------------");
@@ -277,7 +277,7 @@ double Without_Water_Curve(const StiffClayCurve& s, double y, bool with_k) {
         const double p = 0.5 * pu * Pow(y / s.y50, 0.25);
         return with_k ? std::fmin(p, s.kx * y) : p;
     }
-    const double n = g.pd.rd_NumCycles;
+    const double n = g.soil.rd_NumCycles;
     double p = std::fmin(0.5 * pu * Pow(y / ((1.0 + kCycleFactor * Log10(n)) * s.y50), 0.25), pu);
     return with_k ? std::fmin(p, s.kx * y) : p;
 }
@@ -312,7 +312,7 @@ void Without_Water_Report(int k, int i, double xp, double xg, const StiffClayCur
     PY_Report_Multipliers(pmult, ymult);
     if (cyclic)
         PY_Report_Value(with_k ? "Number of Cycles of Loading" : "Number of cycles of loading ",
-                        g.pd.rd_NumCycles, 0);
+                        g.soil.rd_NumCycles, 0);
     Report_Blank_Lines(1);
     Report_Line("        y, " + std::string(g.units.LengthLabel.view().substr(0, 2)) + "            p, " + fpl);
     Report_Line("----------------    -----------------");
@@ -325,7 +325,7 @@ void Without_Water_Report(int k, int i, double xp, double xg, const StiffClayCur
                                               0.025, 0.05,   0.075,  0.1,    0.25,   0.5,   1.0};
     const double y16 = 16.0 * s.y50;
     const double ye = cyclic
-                          ? 1.25 * (double(9.6f) * Log10(g.pd.rd_NumCycles) + 16.0) * s.y50
+                          ? 1.25 * (double(9.6f) * Log10(g.soil.rd_NumCycles) + 16.0) * s.y50
                           : double(16.8f) * s.y50;
     for (int j = 1; j <= 17; ++j) {
         const double y = j <= 15 ? y16 * kFractions[j - 1] : (j == 16 ? (y16 + ye) / 2.0 : ye);
@@ -383,12 +383,12 @@ void Stiff_Clay(StiffClay model, int k) {
 void PY_StfClyBW(int k) { Stiff_Clay(kWithWater, k); }
 
 void PY_StfClyAW(int k) {
-    g.pd.rd_NumCycles = std::fmax(g.pd.rd_NumCycles, 1.0);
+    g.soil.rd_NumCycles = std::fmax(g.soil.rd_NumCycles, 1.0);
     Stiff_Clay(kWithoutWater, k);
 }
 
 void PY_StfClyAK(int k) {
-    if (g.pd.rd_NumCycles == 0.0) g.pd.rd_NumCycles = 1.0;
+    if (g.soil.rd_NumCycles == 0.0) g.soil.rd_NumCycles = 1.0;
     Stiff_Clay(kWithoutWaterK, k);
 }
 

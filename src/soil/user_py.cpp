@@ -95,7 +95,7 @@ void User_PY_Report(int k, int i, double xa, double xp, double b, double pmult, 
 void PY_UserPY(int k) {
     const PileNode& nd = g.nodes;
     if (nd.IBOT < nd.ITOP) return;
-    const double h = g.pd.rd_PileLength / double(g.pd.i_NumIncrements);
+    const double h = g.nodes.rd_PileLength / double(g.pd.i_NumIncrements);
     const double d1 = g.pd.rd_UserPyDepth(2 * k - 1), d2 = g.pd.rd_UserPyDepth(2 * k);
     for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
         const double xa = nd.xa(i);

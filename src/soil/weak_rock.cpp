@@ -180,7 +180,7 @@ void Weak_Rock_Report(int k, int i, const WeakRockCurve& s) {
 
 void PY_WeakRock(int k) {
     const PileNode& nd = g.nodes;
-    if (g.pd.rd_NumCycles <= 0.0) g.pd.rd_NumCycles = 1.0;
+    if (g.soil.rd_NumCycles <= 0.0) g.soil.rd_NumCycles = 1.0;
     if (nd.IBOT < nd.ITOP) return;
     double r_previous = 0.0;
     for (int i = nd.ITOP; i <= nd.IBOT; ++i) {

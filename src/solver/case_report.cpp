@@ -273,7 +273,7 @@ void Check_Equilibrium(int i) {
     if (i != n + 1 || !(US() || SI())) return;
     const double limit = US() ? kImbalanceLimitUS : kImbalanceLimitSI;
     if (std::fabs(r.rd_MaxMomentImbalance) <= limit) {
-        if (!on(g.pd.b_PrintSummaryOnly) && !on(g.pd.b_ComputeKmatrix)) {
+        if (!on(g.rep.b_PrintSummaryOnly) && !on(g.pd.b_ComputeKmatrix)) {
             Report_Blank_Lines(1);
             Report_Line("Output Verification: Computed forces and moments are within specified convergence limits.");
             Report_Blank_Lines(1);
@@ -289,13 +289,13 @@ void Write_Case_Report(int j, int iterations) {
     SolutionState& sol = g.sol;
     CaseResults& r = g.rep;
     const bool trial = on(r.b_StiffnessTrial);
-    const bool summary_only = on(pd.b_PrintSummaryOnly);
+    const bool summary_only = on(r.b_PrintSummaryOnly);
     const bool table = !summary_only && pd.ICOM >= 3;
     const int n = nd.i_NumNodes;
 
     if (!trial) {
         if (!summary_only) Write_Case_Heading(j);
-        if (j == 1) Plot_Response_Counts(pd.i_NumLoads, n, pd.IUNITS);
+        if (j == 1) Plot_Response_Counts(g.drv.i_NumAnalysisCases, n, pd.IUNITS);
         if (!summary_only) Write_Head_Conditions(j);
     }
     sol.rd_MaxMoment = sol.rd_MaxMomentX = 0.0;
@@ -337,7 +337,7 @@ void Write_Case_Report(int j, int iterations) {
     r.rd_CaseMaxShear(j) = sol.rd_MaxShear;
     const int zero_points = Count_Zero_Deflection_Points();
     if (!summary_only) Write_Output_Summary(j, iterations, zero_points);
-    if (trial && j == pd.i_NumLoads) Write_Stiffness_Matrix();
+    if (trial && j == kStiffnessTrials) Write_Stiffness_Matrix();
 }
 
 }  // namespace tarvex

@@ -12,6 +12,8 @@ constexpr int kMaxCaseResults = 100;  // load cases or stiffness trials
 
 struct CaseResults {
     Flag b_StiffnessTrial = kFalse;                  // the stiffness matrix runs its trial solutions
+    Flag b_PrintSummaryOnly = kFalse;                // reports without their tables: the input's option,
+                                                     // off after a pile-length study, on for the stiffness trials
     Arr<double, kMaxCaseResults> rd_CaseTopY;        // deflection of the pile head
     Arr<double, kMaxCaseResults> rd_CaseTopSlope;    // computed slope at the pile head
     Arr<double, kMaxCaseResults> rd_CaseTopShear;    // shear at the pile head

@@ -115,7 +115,7 @@ void Write_Study_Report(int j) {
 void Compute_Deflection_Vs_Length(int j) {
     ProblemData& pd = g.pd;
     const double L0 = pd.rd_PileLength;
-    pd.b_PrintSummaryOnly = kFalse;
+    g.rep.b_PrintSummaryOnly = kFalse;
     g.study.i_NumYvsLPoints(j) = 0;
     // The trials keep no per-section maxima: those of load case j are its own.
     g.sol.i_LoadCase = 0;

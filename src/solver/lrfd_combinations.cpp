@@ -178,7 +178,7 @@ void Write_LRFD_Performance() {
     const ProblemData& pd = g.pd;
     Write_Performance_Heading();
     int failed = 0;
-    for (int j = 1; j <= pd.i_NumLoads; ++j) {
+    for (int j = 1; j <= pd.i_NumLRFDCombos; ++j) {
         bool any = false;
         for (int s = 1; s <= pd.i_NumSections; ++s) any = Write_Performance_Row(j, s) || any;
         if (any) ++failed;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/store.h"
+#include "input/section_types.h"
 #include "solver/pile_nodes.h"
 #include "solver/solver.h"
 
@@ -37,8 +38,7 @@ double Combined_Stress(int i, double M) {
     const double I = nd.rd_InertiaAtX, A = nd.rd_AreaAtX;
     if (I == 0.0 || A == 0.0) return 0.0;
     const PileSection& sec = g.pd.Section(nd.i_NodeSection(i) >= 1 ? nd.i_NodeSection(i) : 1);
-    const bool pole = (sec.i_SectionType == kElasticPile || sec.i_SectionType == kElasticPlasticPile) &&
-                      sec.i_ElasShape == kShapeEmbeddedPole;
+    const bool pole = Has_Elastic_Properties(sec.i_SectionType) && sec.i_ElasShape == kShapeEmbeddedPole;
     const double c = pole ? nd.rd_DepthAtX / 2.0 : nd.rd_DiamAtX / 2.0;
     return std::fabs(g.sol.rd_AxialLoad) / A + std::fabs(M) * c / I;
 }

@@ -20,7 +20,7 @@ double Tributary_Integral(double x, int m, const Depth& depth, const Load& load)
     if (m < 1) return 0.0;  // a count below 1 gives no distributed load
     const double h = g.nodes.rd_IncrementLength;
     const double u = std::fmax(0.0, x - h / 2);
-    const double o = std::fmin(g.pd.rd_PileLength, x + h / 2);
+    const double o = std::fmin(g.nodes.rd_PileLength, x + h / 2);
     if (depth(1) >= o || u > depth(m)) return 0.0;
     double sum = 0.0;
     for (int j = 2; j <= m; ++j) {
@@ -63,7 +63,7 @@ double Nodal_Distributed_Load(double x) {
     const ProblemData& pd = g.pd;
     const double sum = Tributary_Integral(x, pd.i_NumDistLoadPts, pd.rd_DistLoadDepth, pd.rd_DistLoad);
     const double h = g.nodes.rd_IncrementLength;
-    return x == 0.0 || x == pd.rd_PileLength ? sum / (h / 2) : sum / h;
+    return x == 0.0 || x == g.nodes.rd_PileLength ? sum / (h / 2) : sum / h;
 }
 
 void Build_LRFD_Nodal_Loads() {

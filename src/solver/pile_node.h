@@ -13,6 +13,7 @@ constexpr int kLayerCapacity = 80;  // per-layer node arrays
 
 struct PileNode {
     int i_NumNodes = 0;                          // n = increments + 1
+    double rd_PileLength = 0;                    // L of the pile placed: the input pile, or a trial pile
     double rd_IncrementLength = 0;               // h = L / N
     Arr<double, kNodeCapacity> xa;               // distance along the pile axis from the head
     Arr<double, kNodeCapacity> xv;               // vertical depth below the head

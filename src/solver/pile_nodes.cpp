@@ -10,10 +10,10 @@
 
 namespace tarvex {
 
-void Place_Nodes(bool lrfd) {
+void Place_Nodes(double L, bool lrfd) {
     PileNode& nd = g.nodes;
     const ProblemData& pd = g.pd;
-    const double L = pd.rd_PileLength;
+    nd.rd_PileLength = L;
     const double h = L / double(pd.i_NumIncrements);
     const int n = pd.i_NumIncrements + 1;
     nd.rd_IncrementLength = h;

@@ -8,7 +8,8 @@ namespace tarvex {
 constexpr double kStartingSoilModulus = 50000.0;  // Es of embedded nodes before the first solution
 
 // Steps of the node set-up of one load case, in the order the driver calls them.
-void Place_Nodes(bool lrfd);              // xa, xv, W, q, EI, sections, layers, LRFD loads, soil movement
+// xa, xv, W, q, EI, sections, layers, LRFD loads and soil movement of a pile of length L.
+void Place_Nodes(double L, bool lrfd);
 void Apply_Factored_Loads(int combo);     // q(i) = factored distributed load of LRFD combination combo
 void Set_Starting_Soil_Moduli();          // Es = 0 above the ground surface, else 50000
 void Make_Layer_Tops_Contiguous();        // XLayerTop(1) = XGround, XLayerTop(k+1) = XLayerBottom(k)

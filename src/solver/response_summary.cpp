@@ -94,7 +94,8 @@ void Write_Response_Summary() {
     else
         Write_Load_Type_Definitions(us);
     Report_Line("----  ----  --------------  --------------  -------------  -------------  -------------  -------------  -------------");
-    for (int j = 1; j <= pd.i_NumLoads; ++j) {
+    const int cases = g.drv.i_NumAnalysisCases;
+    for (int j = 1; j <= cases; ++j) {
         if (lrfd) {
             Write_Summary_Row(j, 1, Factored_Shear(j), Factored_Moment(j), Factored_Axial(j));
             continue;
@@ -103,7 +104,7 @@ void Write_Response_Summary() {
         if (t < 1 || t > 5) continue;
         Write_Summary_Row(j, t, pd.rd_LoadCond1(j), pd.rd_LoadCond2(j), pd.rd_AxialThrust(j));
     }
-    for (int j = 1; j <= pd.i_NumLoads; ++j)
+    for (int j = 1; j <= cases; ++j)
         Plot_Case_Summary(r.rd_CaseTopShear(j), r.rd_CaseTopY(j), r.rd_CaseMaxMoment(j), r.rd_CaseMaxShear(j),
                           r.rd_CaseTopSlope(j), pd.IUNITS);
     if (lrfd) Write_LRFD_Performance();

@@ -65,17 +65,10 @@ void Trial_Iteration_Line(int m) {
 }
 
 void Set_Trial_Loads(double Vb, double Mb, double Pb) {
-    ProblemData& pd = g.pd;
+    StiffnessTerms& k = g.kmat;
     for (int j = 1; j <= kStiffnessLevels; ++j) {
-        const int r = kStiffnessLevels + j;
-        pd.i_LoadType(j) = 2;  // shear, head held against rotation
-        pd.rd_LoadCond1(j) = Vb * Load_Fraction(j);
-        pd.rd_LoadCond2(j) = 0.0;
-        pd.rd_AxialThrust(j) = Pb;
-        pd.i_LoadType(r) = 4;  // moment, head held against deflection
-        pd.rd_LoadCond1(r) = 0.0;
-        pd.rd_LoadCond2(r) = Mb * Load_Fraction(j);
-        pd.rd_AxialThrust(r) = Pb;
+        k.TrialLoad(j) = {2, Vb * Load_Fraction(j), 0.0, Pb};                    // shear, head held against rotation
+        k.TrialLoad(kStiffnessLevels + j) = {4, 0.0, Mb * Load_Fraction(j), Pb};  // moment, head held against deflection
     }
 }
 
@@ -90,27 +83,25 @@ void Set_Trial_Loads(double Vb, double Mb, double Pb) {
 }
 
 void Compute_Terms() {
-    const ProblemData& pd = g.pd;
     const CaseResults& r = g.rep;
     StiffnessTerms& k = g.kmat;
     for (int j = 1; j <= kStiffnessLevels; ++j) {
         const int m = kStiffnessLevels + j;
         if (r.rd_CaseTopY(j) == 0.0) Zero_Head_Movement(j);
         if (r.rd_CaseTopSlope(m) == 0.0) Zero_Head_Movement(m);
-        k.rd_K22(j) = pd.rd_LoadCond1(j) / r.rd_CaseTopY(j);
+        k.rd_K22(j) = k.TrialLoad(j).rd_LoadCond1 / r.rd_CaseTopY(j);
         k.rd_K32(j) = -r.rd_CaseTopMoment(j) / r.rd_CaseTopY(j);
         k.rd_K23(j) = r.rd_CaseTopShear(m) / r.rd_CaseTopSlope(m);
-        k.rd_K33(j) = -pd.rd_LoadCond2(m) / r.rd_CaseTopSlope(m);
+        k.rd_K33(j) = -k.TrialLoad(m).rd_LoadCond2 / r.rd_CaseTopSlope(m);
     }
 }
 
 void Plot_Stiffness_Levels() {
-    const ProblemData& pd = g.pd;
     const CaseResults& r = g.rep;
     const StiffnessTerms& k = g.kmat;
     for (int j = 1; j <= kStiffnessLevels; ++j) {
         const int m = kStiffnessLevels + j;
-        Plot_Stiffness_Terms(pd.rd_LoadCond1(j), pd.rd_LoadCond2(m), k.rd_K22(j), k.rd_K23(j), k.rd_K32(j),
+        Plot_Stiffness_Terms(k.TrialLoad(j).rd_LoadCond1, k.TrialLoad(m).rd_LoadCond2, k.rd_K22(j), k.rd_K23(j), k.rd_K32(j),
                              k.rd_K33(j), std::fabs(r.rd_CaseTopY(j)), std::fabs(r.rd_CaseTopSlope(m)));
     }
 }
@@ -159,24 +150,21 @@ void Write_Rotation_Table() {
 void Compute_Stiffness_Matrix() {
     ProblemData& pd = g.pd;
     if (!on(pd.b_ComputeKmatrix)) return;
-    pd.b_PrintSummaryOnly = kTrue;
+    g.rep.b_PrintSummaryOnly = kTrue;
     const double Vb = Base_Load(pd.rd_LoadCond1(1), kReplacementShearUS, kReplacementShearSI);
     const double Mb = Base_Load(pd.rd_LoadCond2(1), kReplacementMomentUS, kReplacementMomentSI);
     Set_Trial_Loads(Vb, Mb, pd.rd_AxialThrust(1));
 
-    const int num_loads = pd.i_NumLoads;
-    pd.i_NumLoads = kStiffnessTrials;
     for (int j = 1; j <= kStiffnessTrials; ++j) {
         g.drv.i_CurrentLoadCase = j;
         // The trials keep no per-section maxima: those of the load cases are reported already.
         g.sol.i_LoadCase = 0;
         Set_Up_Trial_Nodes(pd.rd_PileLength, false);
-        Set_Case_Head_Conditions(j);
+        Set_Head_Conditions(g.kmat.TrialLoad(j));
         if (Solve_Trial(Trial_Iteration_Line) != TrialOutcome::kConverged) break;
         g.rep.b_StiffnessTrial = kTrue;
         Write_Case_Report(j, g.sol.i_Iteration);
     }
-    pd.i_NumLoads = num_loads;
 }
 
 void Write_Stiffness_Matrix() {

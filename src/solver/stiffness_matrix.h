@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/checked_array.h"
+#include "solver/trial_solution.h"
 
 namespace tarvex {
 
@@ -15,6 +16,8 @@ struct StiffnessTerms {
     Arr<double, kStiffnessLevels> rd_K32;  // -head moment per head deflection, rotation held
     Arr<double, kStiffnessLevels> rd_K23;  // head shear per head rotation, deflection held
     Arr<double, kStiffnessLevels> rd_K33;  // -head moment per head rotation, deflection held
+    // Head conditions of trial j: shear levels 1 to 10, moment levels 11 to 20
+    Arr<HeadLoad, kStiffnessTrials> TrialLoad;
 };
 
 // Runs the twenty trials under the loads of load case 1 when the stiffness

@@ -32,12 +32,18 @@ TrialOutcome Iterate_Trial(void (*iteration_line)(int m)) {
 
 }  // namespace
 
-void Set_Case_Head_Conditions(int j) {
+HeadLoad Case_Head_Load(int j) {
     const ProblemData& pd = g.pd;
+    return {pd.i_LoadType(j), pd.rd_LoadCond1(j), pd.rd_LoadCond2(j), pd.rd_AxialThrust(j)};
+}
+
+void Set_Case_Head_Conditions(int j) { Set_Head_Conditions(Case_Head_Load(j)); }
+
+void Set_Head_Conditions(const HeadLoad& load) {
     SolutionState& s = g.sol;
-    s.i_HeadConditionType = pd.i_LoadType(j);
-    s.rd_AxialLoad = pd.rd_AxialThrust(j);
-    const double c1 = pd.rd_LoadCond1(j), c2 = pd.rd_LoadCond2(j);
+    s.i_HeadConditionType = load.i_LoadType;
+    s.rd_AxialLoad = load.rd_AxialThrust;
+    const double c1 = load.rd_LoadCond1, c2 = load.rd_LoadCond2;
     switch (s.i_HeadConditionType) {
         case 1: s.rd_HeadShear = c1; s.rd_HeadMoment = c2; break;
         case 2: s.rd_HeadShear = c1; s.rd_HeadSlope = c2; break;
@@ -50,8 +56,7 @@ void Set_Case_Head_Conditions(int j) {
 
 void Set_Up_Trial_Nodes(double L, bool distributed_loads) {
     PileNode& nd = g.nodes;
-    g.pd.rd_PileLength = L;
-    Place_Nodes(false);
+    Place_Nodes(L, false);
     if (!distributed_loads)
         for (int i = 1; i <= nd.i_NumNodes; ++i) nd.q(i) = nd.W(i) = 0.0;
     Set_Starting_Soil_Moduli();

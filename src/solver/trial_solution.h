@@ -12,7 +12,19 @@ enum class TrialOutcome {
     kBuckled,           // the trial pile is unstable under the axial load
 };
 
-// Head conditions of pile-head load case j (type, conditions and axial load) into the solution state.
+// Pile-head conditions of one solution: a load case of the input, or a stiffness trial's.
+struct HeadLoad {
+    int i_LoadType = 0;         // boundary-condition type 1 to 5
+    double rd_LoadCond1 = 0;    // shear (types 1 to 3) or deflection (types 4, 5)
+    double rd_LoadCond2 = 0;    // moment (1, 4), slope (2, 5) or rotational restraint (3)
+    double rd_AxialThrust = 0;
+};
+
+// Pile-head load case j of the input.
+HeadLoad Case_Head_Load(int j);
+// The head conditions (type, conditions and axial load) into the solution state.
+void Set_Head_Conditions(const HeadLoad& load);
+// The head conditions of pile-head load case j of the input.
 void Set_Case_Head_Conditions(int j);
 
 // Node set-up of a trial for a pile of length L: nodes, properties, sections,

@@ -1,7 +1,7 @@
 // Whole runs that ask for p-y curves at requested depths, a pile-length study
 // and the pile-head stiffness matrix: the order of the stages and records, the
 // fall of the stiffness terms with the load level on soft clay, and the matrix
-// of the input pile whatever a study left behind.
+// and the next load case of the input pile whatever a study left behind.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -89,6 +89,26 @@ TEST(StudyAndStiffnessRun, TheStudyLeavesTheMatrixAlone) {
     ASSERT_EQ(b.run(without), 0);
     EXPECT_EQ(Records(b.plot(), "Line 12").size(), 0u);
     EXPECT_EQ(Records(a.plot(), "Line 14"), Records(b.plot(), "Line 14"));
+}
+
+// A study shortens trial piles only: the load case after it is solved on the
+// input pile and gives what the same load gives before the study.
+TEST(StudyAndStiffnessRun, TheStudyLeavesTheNextLoadCaseAlone) {
+    std::string input = Example("pipe_clay_over_sand_study_us.dat");
+    const std::string load = "1\n1 1 20000.0 0.0 50000.0 0\n";
+    input.replace(input.find(load), load.size(), "2\n1 1 20000.0 0.0 50000.0 0\n1 1 20000.0 0.0 50000.0 1\n");
+    RunDir d;
+    ASSERT_EQ(d.run(input), 0);
+    const std::string plot = d.plot();
+    EXPECT_GE(Records(plot, "Line 12").size(), 10u);
+    const auto nodal = Records(plot, "Line 10");
+    ASSERT_EQ(nodal.size() % 2, 0u);
+    const size_t n = nodal.size() / 2;
+    ASSERT_GT(n, 40u);
+    for (size_t i = 0; i < n; ++i) EXPECT_EQ(nodal[i], nodal[n + i]) << i;
+    const auto summary = Records(plot, "Line 13");
+    ASSERT_EQ(summary.size(), 2u);
+    EXPECT_EQ(summary[0], summary[1]);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ int Loess_Layer(double cycles) {
     const int k = Add_Layer(kKSLoess, 0.0, 12.0);
     Set_Column(g.pd.rd_ProfileGamma, k, 16.0, 16.0);
     Set_Column(g.pd.rd_ProfileQc, k, kQc, kQc);
-    g.pd.rd_NumCycles = cycles;
+    g.soil.rd_NumCycles = cycles;
     g.pd.b_CyclicLoading = cycles >= 2 ? kTrue : kFalse;
     return k;
 }

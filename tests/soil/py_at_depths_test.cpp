@@ -40,7 +40,7 @@ void Set_Up_Clay_Over(int lower_model) {
 void Request_Depths(std::initializer_list<double> depths) {
     g.pd.i_NumPYOutDepths = 0;
     for (double d : depths) g.pd.rd_PYOutDepth(++g.pd.i_NumPYOutDepths) = d;
-    g.pd.i_PrintPYCurves = 1;
+    g.soil.b_ReportMode = tarvex::kTrue;
 }
 
 struct Output {
@@ -67,10 +67,12 @@ TEST(PYAtDepths, SortedUniqueDepthsEachInItsLayer) {
     Request_Depths({240.0, 60.0, 120.0, 60.0});
     const Output out = Run_At_Depths();
     ASSERT_EQ(out.state, 0);
-    ASSERT_EQ(g.pd.i_NumPYOutDepths, 3);
-    EXPECT_EQ(g.pd.rd_PYOutDepth(1), 60.0);
-    EXPECT_EQ(g.pd.rd_PYOutDepth(2), 120.0);
-    EXPECT_EQ(g.pd.rd_PYOutDepth(3), 240.0);
+    ASSERT_EQ(g.soil.i_NumCurveDepths, 3);
+    EXPECT_EQ(g.soil.rd_CurveDepth(1), 60.0);
+    EXPECT_EQ(g.soil.rd_CurveDepth(2), 120.0);
+    EXPECT_EQ(g.soil.rd_CurveDepth(3), 240.0);
+    ASSERT_EQ(g.pd.i_NumPYOutDepths, 4);  // the requested list of the input is as given
+    EXPECT_EQ(g.pd.rd_PYOutDepth(1), 240.0);
     EXPECT_EQ(out.msg, "Computing p-y curves for output at user-specified depths.\n");
     // The depth on the layer boundary, 120 in, is a sand curve of the lower layer.
     EXPECT_EQ(out.report, kHeading + clay60 + "\n\n\n" + sand120 + sand240 + "\n\n\n");

@@ -66,7 +66,7 @@ template <class F>
 inline void Run_Layer(F f, int k) {
     using namespace tarvex;
     Assign_Nodes_To_Layers(g.nodes.i_NumNodes);
-    g.pd.i_PrintPYCurves = 0;
+    g.soil.b_ReportMode = tarvex::kFalse;
     g.nodes.ITOP = g.nodes.i_TopNodeInLayer(k);
     g.nodes.IBOT = g.nodes.i_BottomNodeInLayer(k);
     f(k);
@@ -83,13 +83,13 @@ template <class F>
 inline CurveText Report_Curve(F f, int k, double d) {
     using namespace tarvex;
     Captured rep(g_Out.report), plot(g_Out.plot), msg(g_Out.msg);
-    g.pd.i_PrintPYCurves = 1;
+    g.soil.b_ReportMode = tarvex::kTrue;
     const double keep = g.nodes.xa(1);
     g.nodes.xa(1) = d;
     g.nodes.ITOP = g.nodes.IBOT = 1;
     f(k);
     g.nodes.xa(1) = keep;
-    g.pd.i_PrintPYCurves = 0;
+    g.soil.b_ReportMode = tarvex::kFalse;
     return {rep.text(), plot.text(), msg.text()};
 }
 

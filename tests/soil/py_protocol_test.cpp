@@ -17,7 +17,7 @@ TEST(EquivalentDepth, TrueDepthInLayerOneAndBelowRockElseFromTheCorrectedTop) {
     g.soil.rd_XeqTop(2) = 50.0;
     g.nodes.ITOP = 3;
     EXPECT_EQ(PY_Equivalent_Depth(1, 5, 20.0, 16.0), 16.0);
-    g.pd.i_PrintPYCurves = 1;  // report mode: no layering correction, the last value is reused
+    g.soil.b_ReportMode = tarvex::kTrue;  // report mode: no layering correction, the last value is reused
     EXPECT_EQ(PY_Equivalent_Depth(2, 3, 40.0, 36.0), 60.0);
     g.soil.i_RockLayersAbove = 1;
     EXPECT_EQ(PY_Equivalent_Depth(2, 3, 40.0, 36.0), 36.0);
@@ -66,7 +66,7 @@ TEST(NodeDepth, VerticalInSolutionModeRequestedInReportMode) {
     Set_Up_Soil(kUnitsUS, 100.0, 12.0, 40, {{kSoftClay, 0.0, 100.0, 4, 4}});
     g.nodes.xa(4) = 30.0, g.nodes.xv(4) = 29.0;
     EXPECT_EQ(PY_Node_Depth(4), 29.0);
-    g.pd.i_PrintPYCurves = 1;
+    g.soil.b_ReportMode = tarvex::kTrue;
     EXPECT_EQ(PY_Node_Depth(4), 30.0);
     EXPECT_EQ(PY_Pile_Width(4), 12.0);
 }

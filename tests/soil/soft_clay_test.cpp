@@ -322,9 +322,9 @@ TEST(SoftClay, LayerResistanceSumsTheUltimateResistance) {
 // Np = 5 + 3 + 0.96 = 8.96, pu = 537.6 lb/in, Xr = 360 / 2.98 in, y50 = 0.3 in.
 void Set_Up_Report(int model, bool cyclic) {
     Set_Up_Soil(kUnitsUS, kL, kB, 60, {{model, 0.0, kL, 5.0, 5.0, 0.04, 0.04, 0.01, 0.01, 0.5, 0.5}});
-    g.pd.i_PrintPYCurves = 1;
+    g.soil.b_ReportMode = tarvex::kTrue;
     g.pd.b_CyclicLoading = cyclic ? kTrue : kFalse;
-    g.pd.rd_NumCycles = cyclic ? 10.0 : 0.0;
+    g.soil.rd_NumCycles = cyclic ? 10.0 : 0.0;
     g.nodes.xa(1) = 120.0;
     g.nodes.ITOP = g.nodes.IBOT = 1;
 }

@@ -34,6 +34,7 @@ inline void Set_Up_Soil(int units, double L, double b, int n, std::initializer_l
     ProblemData& pd = g.pd;
     pd.IUNITS = units;
     pd.rd_PileLength = L;
+    g.nodes.rd_PileLength = L;
     pd.i_NumIncrements = n;
     pd.i_NumSections = 1;
     pd.i_NumPilePoints = 2;

@@ -152,7 +152,7 @@ TEST(FrictionAngle, InterfaceMeanTipAndError4) {
     EXPECT_DOUBLE_EQ(fn_Phi(10.0), 34.0);
     EXPECT_DOUBLE_EQ(fn_Phi(20.0), 40.0);
     EXPECT_DOUBLE_EQ(fn_Phi(-2.0), 29.6);  // above the profile: the first segment extended
-    g.pd.rd_PileLength = 10.0;
+    g.nodes.rd_PileLength = 10.0;  // the pile tip
     EXPECT_DOUBLE_EQ(fn_Phi(10.0), 32.0);  // pile tip on the interface: the upper layer
     CapturedRun out;
     EXPECT_EQ(Stop_State([] { fn_Phi(20.5); }), 104);
@@ -220,7 +220,7 @@ TEST(Krm, LowerLayerAtAnInterfaceExceptAtTheTip) {
     EXPECT_DOUBLE_EQ(fn_krm(15.0), 4.0E-4);
     EXPECT_DOUBLE_EQ(fn_krm(20.0), 5.0E-4);
     EXPECT_EQ(fn_krm(20.5), 0.0);
-    g.pd.rd_PileLength = 10.0;
+    g.nodes.rd_PileLength = 10.0;  // the pile tip
     EXPECT_DOUBLE_EQ(fn_krm(10.0), 2.0E-4);
 }
 

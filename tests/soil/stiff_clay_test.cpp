@@ -81,7 +81,7 @@ TEST(StiffClayWithFreeWater, SecantModuliFollowTheCriteria) {
     for (const Case& c : kCases) {
         const int k = Clay_Layer(kStfClyBW, kC, kEps, kK);
         g.pd.b_CyclicLoading = c.cyclic ? kTrue : kFalse;
-        g.pd.rd_NumCycles = c.cyclic ? 100 : 0;
+        g.soil.rd_NumCycles = c.cyclic ? 100 : 0;
         Set_Deflections(c.y);
         Run_Layer(PY_StfClyBW, k);
         const double want = Ref_With_Water(c.depth, c.y, c.cyclic) / c.y;
@@ -116,7 +116,7 @@ TEST(StiffClayWithFreeWater, StaticCurveEndsAtTheResidualResistance) {
 TEST(StiffClayWithFreeWater, CyclicReportBlock) {
     const int k = Clay_Layer(kStfClyBW, kC, kEps, kK);
     g.pd.b_CyclicLoading = kTrue;
-    g.pd.rd_NumCycles = 100;
+    g.soil.rd_NumCycles = 100;
     const CurveText t = Report_Curve(PY_StfClyBW, k, 60.0);
     const auto lines = Lines(t.report);
     ASSERT_GE(lines.size(), 4u);
@@ -140,7 +140,7 @@ TEST(StiffClayWithoutFreeWater, SecantModuliFollowTheCriteria) {
         for (const Case& c : kCases) {
             const int k = Clay_Layer(with_k ? kStfClyAK : kStfClyAW, kC, kEps, kK);
             g.pd.b_CyclicLoading = c.cyclic ? kTrue : kFalse;
-            g.pd.rd_NumCycles = c.cyclic ? 100 : 0;
+            g.soil.rd_NumCycles = c.cyclic ? 100 : 0;
             Set_Deflections(c.y);
             Run_Layer(with_k ? PY_StfClyAK : PY_StfClyAW, k);
             const double want = Ref_Without_Water(c.depth, c.y, c.cyclic, 100, with_k) / c.y;
@@ -182,7 +182,7 @@ TEST(StiffClayWithoutFreeWater, SmallDeflectionsTakeTheLimitingModulus) {
 TEST(StiffClayWithoutFreeWater, OneCycleGivesTheStaticCurveUpToPu) {
     const int k = Clay_Layer(kStfClyAW, kC, kEps, kK);
     g.pd.b_CyclicLoading = kTrue;
-    g.pd.rd_NumCycles = 1;
+    g.soil.rd_NumCycles = 1;
     const double y50 = 2.5 * kEps * kB;
     for (double y : {0.5 * y50, 10 * y50, 16 * y50, 17 * y50}) {
         Set_Deflections(y);
@@ -195,10 +195,10 @@ TEST(StiffClayWithoutFreeWater, OneCycleGivesTheStaticCurveUpToPu) {
 
 TEST(StiffClayWithoutFreeWater, StaticLoadingCountsOneCycle) {
     const int k = Clay_Layer(kStfClyAW, kC, kEps, kK);
-    g.pd.rd_NumCycles = 0;
+    g.soil.rd_NumCycles = 0;
     Set_Deflections(0.2);
     Run_Layer(PY_StfClyAW, k);
-    EXPECT_EQ(g.pd.rd_NumCycles, 1.0);
+    EXPECT_EQ(g.soil.rd_NumCycles, 1.0);
 }
 
 TEST(StiffClayWithoutFreeWater, DefaultEpsilon50FromTheStrength) {
@@ -234,7 +234,7 @@ TEST(StiffClay, DefaultSubgradeModulusFromTheStrength) {
     for (const Row& r : rows) {
         const int k = Clay_Layer(r.model, r.c, kEps, 0.0);
         g.pd.b_CyclicLoading = r.cyclic ? kTrue : kFalse;
-        g.pd.rd_NumCycles = r.cyclic ? 100 : 0;
+        g.soil.rd_NumCycles = r.cyclic ? 100 : 0;
         Set_Deflections(0.0);
         Run_Layer(r.model == kStfClyBW ? PY_StfClyBW : PY_StfClyAK, k);
         EXPECT_DOUBLE_EQ(g.nodes.Es(Node_At(60.0)), r.k * 60.0) << r.model << " " << r.c;
@@ -316,7 +316,7 @@ TEST(StiffClay, ZeroStrengthBelowTheTopNodeIsInputError14Or13) {
 TEST(StiffClayWithoutFreeWater, ReportBlocks) {
     const int k = Clay_Layer(kStfClyAK, kC, kEps, kK);
     g.pd.b_CyclicLoading = kTrue;
-    g.pd.rd_NumCycles = 10;
+    g.soil.rd_NumCycles = 10;
     const CurveText t = Report_Curve(PY_StfClyAK, k, 60.0);
     const auto lines = Lines(t.report);
     ASSERT_GE(lines.size(), 5u);

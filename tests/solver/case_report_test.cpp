@@ -48,6 +48,7 @@ protected:
             pd.rd_PilePointArea(k) = 1.0;
         }
         pd.i_NumLoads = 1;
+        g.drv.i_NumAnalysisCases = 1;
         pd.i_LoadType(1) = 1;
         pd.rd_LoadCond1(1) = -125.0;
         Set_Unit_Labels(kUnitsUS);
@@ -194,7 +195,7 @@ TEST_F(CaseReport, ReportBlocksAndNodalRecordsOfTheFixture) {
 }
 
 TEST_F(CaseReport, SummaryOnlyKeepsTheNodalRecordsAndTheImbalanceWarning) {
-    g.pd.b_PrintSummaryOnly = kTrue;
+    g.rep.b_PrintSummaryOnly = kTrue;
     Captured report(g_Out.report), plot(g_Out.plot), msg(g_Out.msg);
     Write_Case_Report(1, 7);
     EXPECT_EQ(report.text(), Imbalance_Report());
@@ -224,7 +225,7 @@ TEST_F(CaseReport, ZeroDeflectionPointsCountSignChangesOnly) {
         {{0, 0, 1.0, 0.5, -0.5, -1.0, -0.5, 0.0}, 1},   // +, - : one
         {{0, 0, 1.0, -1.0, 1.0, -1.0, 1.0, -1.0}, 5},   // the value below the tip counts too
     };
-    g.pd.b_PrintSummaryOnly = kFalse;
+    g.rep.b_PrintSummaryOnly = kFalse;
     for (const auto& c : kCases) {
         for (int i = -1; i <= kNodes + 1; ++i) g.nodes.y(i) = c.y[i + 1];
         Captured report(g_Out.report), plot(g_Out.plot), msg(g_Out.msg);

@@ -16,7 +16,7 @@ TEST(HeadMaxima, TheKeptHeadShearIsTheMaximumShear) {
     for (int type : {1, 2, 3}) {
         SCOPED_TRACE(type);
         Set_Up_Pile(PileSetup{});
-        g.pd.i_NumLoads = 1;
+        g.pd.i_NumLoads = g.drv.i_NumAnalysisCases = 1;
         g.pd.i_LoadType(1) = type;
         g.pd.rd_LoadCond1(1) = 1.0E4;
         Set_Head(type, 1.0E4, type == 3 ? 1.0E9 : 0.0);
@@ -32,7 +32,7 @@ TEST(HeadMaxima, TheKeptHeadShearIsTheMaximumShear) {
 
 TEST(HeadMaxima, TheKeptHeadMomentIsTheMaximumMoment) {
     Set_Up_Pile(PileSetup{});
-    g.pd.i_NumLoads = 1;
+    g.pd.i_NumLoads = g.drv.i_NumAnalysisCases = 1;
     g.pd.i_LoadType(1) = 1;
     g.pd.rd_LoadCond2(1) = 1.0E6;
     Set_Head(1, 0.0, 1.0E6);

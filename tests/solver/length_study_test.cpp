@@ -57,7 +57,7 @@ std::string Study_Heading() {
 
 TEST(LengthStudy, ElasticPileFollowsTheFiniteBeamOnAnElasticFoundation) {
     Set_Up_Study(1, kV, 0.0);
-    g.pd.b_PrintSummaryOnly = kTrue;
+    g.rep.b_PrintSummaryOnly = kTrue;
     Captured report(g_Out.report), plot(g_Out.plot);
     ASSERT_EQ(Run_Study(), 0);
     const LengthStudy& st = g.study;
@@ -75,7 +75,7 @@ TEST(LengthStudy, ElasticPileFollowsTheFiniteBeamOnAnElasticFoundation) {
     // Long piles deflect alike; below the critical length the deflection grows sharply.
     EXPECT_NEAR(st.rd_YvsLTopY(8), st.rd_YvsLTopY(1), 0.002 * st.rd_YvsLTopY(1));
     EXPECT_GT(st.rd_YvsLTopY(20), 3.5 * st.rd_YvsLTopY(1));  // 2 / (beta L) for the rigid pile
-    EXPECT_FALSE(on(g.pd.b_PrintSummaryOnly));
+    EXPECT_FALSE(on(g.rep.b_PrintSummaryOnly));
 
     std::string expected = Study_Heading() +
                            "Boundary Condition Type 1, Shear and Moment\n\n"
@@ -164,7 +164,7 @@ TEST(LengthStudy, ExcessiveDeflectionEndsTheSeries) {
     Captured report(g_Out.report), plot(g_Out.plot);
     ASSERT_EQ(Run_Study(), 0);
     EXPECT_EQ(g.sol.i_Iteration, 11);
-    EXPECT_DOUBLE_EQ(g.pd.rd_PileLength, 300.0);  // the first trial ended the study
+    EXPECT_DOUBLE_EQ(g.nodes.rd_PileLength, 300.0);  // the first trial ended the study
     EXPECT_NE(report.text().find("Boundary Condition Type 3, Shear and Rotational Restraint\n\n"
                                  "Shear      =          10000. lbs\n"
                                  "Rot. Rest. =   0.1000000E+08 in-lbs/Radian\n"),

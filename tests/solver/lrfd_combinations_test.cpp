@@ -129,7 +129,7 @@ TEST(LRFDPerformance, RowsRateTheMagnitudeOfTheLargestMomentAgainstTheFactoredCa
     ProblemData& pd = g.pd;
     pd.IUNITS = kUnitsUS;
     pd.b_UseLRFD = kTrue;
-    pd.i_NumLoads = 2;
+    pd.i_NumLRFDCombos = 2;
     pd.i_NumSections = 2;
     pd.Section(1).i_SectionType = kElasticPlasticPile;
     pd.Section(1).i_ElasShape = kShapeCircular;
@@ -198,7 +198,7 @@ TEST(LRFDPerformance, RowsRateTheMagnitudeOfTheLargestMomentAgainstTheFactoredCa
 TEST(LRFDPerformance, AnElasticSectionHasNoCapacityAndNeverFails) {
     Reset_Store();
     ProblemData& pd = g.pd;
-    pd.i_NumLoads = 1;
+    pd.i_NumLRFDCombos = 1;
     pd.i_NumSections = 1;
     pd.Section(1).i_SectionType = kElasticPile;
     pd.rd_PhiFlexure(1) = 0.9;

@@ -26,7 +26,7 @@ void Set_Dist_Load(std::initializer_list<std::pair<double, double>> pts) {
 
 TEST(NodePlacement, FiftyWithOneHundredIncrements) {
     Set_Up_Soil(kUnitsUS, 50.0, 12.0, 100, {{kSoftClay, 0.0, 50.0, 1, 1}});
-    Place_Nodes(false);
+    Place_Nodes(g.pd.rd_PileLength, false);
     const PileNode& nd = g.nodes;
     EXPECT_EQ(nd.i_NumNodes, 101);
     EXPECT_EQ(nd.rd_IncrementLength, 0.5);
@@ -43,7 +43,7 @@ TEST(NodePlacement, TipNodeIsThePileTipItself) {
     Set_Up_Soil(kUnitsUS, 3.3, 12.0, 100, {{kSoftClay, 0.0, 3.3, 1, 1}});
     ASSERT_NE(100.0 * (3.3 / 100), 3.3);
     Set_Dist_Load({{0.0, 7.0}, {3.3, 7.0}});
-    Place_Nodes(false);
+    Place_Nodes(g.pd.rd_PileLength, false);
     EXPECT_EQ(g.nodes.xa(101), 3.3);
     EXPECT_NEAR(g.nodes.W(101), 7.0, 1e-12);  // not half of it
     EXPECT_DOUBLE_EQ(g.nodes.W(1), 7.0);
@@ -55,7 +55,7 @@ TEST(NodePlacement, TipNodeLiesAtTheTipInVerticalDepthToo) {
     // deepest profile point would stop the soil lookups with an input error.
     Set_Up_Soil(kUnitsSI, 1.5, 0.3, 187, {{kSoftClay, 0.0, 1.5, 10.0, 20.0, 8.0, 9.0}});
     ASSERT_GT(187.0 * (1.5 / 187), 1.5);
-    Place_Nodes(false);
+    Place_Nodes(g.pd.rd_PileLength, false);
     const PileNode& nd = g.nodes;
     EXPECT_EQ(nd.xv(188), 1.5);
     EXPECT_EQ(nd.i_BottomNodeInLayer(1), 188);
@@ -66,7 +66,7 @@ TEST(NodePlacement, TipNodeLiesAtTheTipInVerticalDepthToo) {
 TEST(NodePlacement, BatteredPileIsAssignedToLayersByVerticalDepth) {
     Set_Up_Soil(kUnitsUS, 60.0, 12.0, 60, {{kSoftClay, 0.0, 30.0, 1, 1}, {kSoftClay, 30.0, 60.0, 1, 1}});
     g.pd.rd_BatterAngle = 0.174533;  // 10 degrees
-    Place_Nodes(false);
+    Place_Nodes(g.pd.rd_PileLength, false);
     const PileNode& nd = g.nodes;
     EXPECT_NEAR(nd.xv(41), 0.98481 * 40.0, 1e-4);
     EXPECT_EQ(nd.xa(41), 40.0);
@@ -113,7 +113,7 @@ TEST(PileProperties, TaperedSectionAndSectionBoundary) {
 
 TEST(PileProperties, NodesTakeTheirSections) {
     Set_Tapered_Pile();
-    Place_Nodes(false);
+    Place_Nodes(g.pd.rd_PileLength, false);
     const PileNode& nd = g.nodes;
     EXPECT_EQ(nd.i_NodeSection(1), 1);
     EXPECT_EQ(nd.i_NodeSection(41), 1);  // xa = 20, the bottom of section 1
@@ -126,7 +126,7 @@ TEST(PileProperties, NodesTakeTheirSections) {
 TEST(DistributedLoad, ConstantOverThePileIsTheSameAtEveryNode) {
     Set_Up_Soil(kUnitsUS, 50.0, 12.0, 50, {{kSoftClay, 0.0, 50.0, 1, 1}});
     Set_Dist_Load({{0.0, 4.0}, {50.0, 4.0}});
-    Place_Nodes(false);
+    Place_Nodes(g.pd.rd_PileLength, false);
     for (int i : {1, 2, 25, 50, 51}) {
         EXPECT_DOUBLE_EQ(g.nodes.W(i), 4.0) << i;
         EXPECT_DOUBLE_EQ(g.nodes.q(i), 4.0) << i;
@@ -170,7 +170,7 @@ void Set_Soil_Movement(std::initializer_list<std::pair<double, double>> pts) {
 TEST(SoilMovement, InterpolatedWithTheMeanAtARepeatedDepth) {
     Set_Up_Soil(kUnitsUS, 12.0, 12.0, 48, {{kSoftClay, 0.0, 12.0, 1, 1}});  // h = 0.25
     Set_Soil_Movement({{1.0, 0.0}, {5.0, 1.0}, {5.0, 3.0}, {10.0, 0.0}});
-    Place_Nodes(false);
+    Place_Nodes(g.pd.rd_PileLength, false);
     const PileNode& nd = g.nodes;
     EXPECT_EQ(nd.ys(1), 0.0);                 // above the table
     EXPECT_DOUBLE_EQ(nd.ys(13), 0.5);         // xa = 3
@@ -187,7 +187,7 @@ TEST(Layers, BoundaryNodeGoesToTheLowerLayerAndAThinLayerHoldsNone) {
     Set_Up_Soil(kUnitsUS, 50.0, 12.0, 50,
                 {{kSoftClay, 5.0, 10.0, 1, 1}, {kSoftClay, 10.0, 30.2, 1, 1}, {kSand, 30.2, 30.7, 1, 1},
                  {kSoftClay, 30.7, 60.0, 1, 1}});
-    Place_Nodes(false);
+    Place_Nodes(g.pd.rd_PileLength, false);
     const PileNode& nd = g.nodes;
     EXPECT_EQ(nd.i_TopNodeInLayer(1), 6);  // nodes above the ground belong to no layer
     EXPECT_EQ(nd.i_BottomNodeInLayer(1), 10);
@@ -213,7 +213,7 @@ TEST(Layers, RequestedDepthsAreAssignedByAxialDistance) {
 TEST(Layers, UnreachedLaterLayersWriteTheDiagnosticLines) {
     Set_Up_Soil(kUnitsUS, 15.0, 12.0, 40, {{kSoftClay, 0.0, 10.0, 1, 1}, {kSoftClay, 20.0, 30.0, 1, 1}});
     CapturedRun out;
-    Place_Nodes(false);
+    Place_Nodes(g.pd.rd_PileLength, false);
     EXPECT_EQ(g.nodes.i_BottomNodeInLayer(1), -1);
     EXPECT_EQ(out.report.text(), Text_Of({"ERROR 2 in computing i_BottomNodeInLayer", "Num_Nodes_To_Assign = 41",
                                           "ilayer = 1", "klayer = 2", "jlayer = 2", "i_Number_of_Layers = 2"}));
@@ -232,7 +232,7 @@ TEST(Layers, TopsMadeContiguousWithEveryLayerInUse) {
 
 TEST(StartingModuli, ZeroAboveTheGround) {
     Set_Up_Soil(kUnitsUS, 50.0, 12.0, 50, {{kSoftClay, 5.0, 50.0, 1, 1}});
-    Place_Nodes(false);
+    Place_Nodes(g.pd.rd_PileLength, false);
     Set_Starting_Soil_Moduli();
     EXPECT_EQ(g.nodes.Es(5), 0.0);
     EXPECT_EQ(g.nodes.Es(6), 50000.0);
@@ -254,7 +254,7 @@ TEST(LRFDLoads, TypeSumsFactoredLoadsAndTheirBlock) {
     pd.rd_LRFDDistDepth(2, 3) = 2.0, pd.rd_LRFDDist(2, 3) = 4.0;
     pd.rd_LoadFactor(1, 1) = 1.25, pd.rd_LoadFactor(5, 1) = 1.5;
     CapturedRun out;
-    Place_Nodes(true);
+    Place_Nodes(g.pd.rd_PileLength, true);
     const PileNode& nd = g.nodes;
     EXPECT_DOUBLE_EQ(nd.rd_LoadTypeNodeLoad(1, 1), 12.0);
     EXPECT_DOUBLE_EQ(nd.rd_LoadTypeNodeLoad(5, 1), 12.0);
@@ -288,7 +288,7 @@ TEST(LRFDLoads, TypeSumsFactoredLoadsAndTheirBlock) {
 TEST(ThinLayer, RuntimeError29WithItsBlocks) {
     Set_Up_Soil(kUnitsUS, 50.0, 12.0, 50,
                 {{kSoftClay, 0.0, 10.2, 1, 1}, {kSoftClay, 10.2, 10.7, 1, 1}, {kSoftClay, 10.7, 50.0, 1, 1}});
-    Place_Nodes(false);
+    Place_Nodes(g.pd.rd_PileLength, false);
     ASSERT_EQ(g.nodes.i_TopNodeInLayer(2), 0);
     CapturedRun out;
     Check_Thin_Layers(1);
@@ -317,7 +317,7 @@ TEST(ThinLayer, NoErrorBelowTheTipBelowRockOrWithAnEquivalentDepth) {
     Set_Up_Soil(kUnitsUS, 50.0, 12.0, 50,
                 {{kSoftClay, 0.0, 10.2, 1, 1}, {kSoftClay, 10.2, 10.7, 1, 1}, {kSoftClay, 10.7, 60.0, 1, 1},
                  {kSoftClay, 60.0, 60.1, 1, 1}});
-    Place_Nodes(false);
+    Place_Nodes(g.pd.rd_PileLength, false);
     Check_Thin_Layers(4);  // below the tip
     g.soil.b_BelowRock(2) = kTrue;
     Check_Thin_Layers(2);

@@ -52,7 +52,7 @@ TEST(SoftClayCase, EveryHeadConditionConvergesInEquilibrium) {
         Set_Head(c.type, c.v1, c.v2);
         if (c.cyclic) {
             g.pd.b_CyclicLoading = kTrue;
-            g.pd.rd_NumCycles = 100.0;
+            g.soil.rd_NumCycles = 100.0;
         }
         if (c.movement) {  // the soil moves 1 in at the head, fading linearly to zero at 200 in
             g.pd.b_UseSoilMovement = kTrue;

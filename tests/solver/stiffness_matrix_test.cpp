@@ -54,15 +54,22 @@ TEST(StiffnessMatrix, LongElasticPileFollowsHetenyi) {
     EXPECT_NEAR(-1.0 / pinned.head_slope(), K33, 1e-6 * K33);
     for (int j = 1; j <= kStiffnessLevels; ++j) {
         SCOPED_TRACE(j);
-        EXPECT_DOUBLE_EQ(g.pd.rd_LoadCond1(j), 1.0E4 * Fraction(j));
-        EXPECT_DOUBLE_EQ(g.pd.rd_LoadCond2(10 + j), 1.0E5 * Fraction(j));
+        EXPECT_DOUBLE_EQ(g.kmat.TrialLoad(j).rd_LoadCond1, 1.0E4 * Fraction(j));
+        EXPECT_DOUBLE_EQ(g.kmat.TrialLoad(10 + j).rd_LoadCond2, 1.0E5 * Fraction(j));
         EXPECT_NEAR(g.kmat.rd_K22(j), K22, 0.01 * K22);
         EXPECT_NEAR(g.kmat.rd_K32(j), K32, 0.01 * K32);
         EXPECT_NEAR(g.kmat.rd_K33(j), K33, 0.01 * K33);
         EXPECT_NEAR(std::fabs(g.kmat.rd_K23(j)), K23, 0.01 * K23);
     }
+    // The trials keep their loads to themselves: load case 1 of the input is as given.
     EXPECT_EQ(g.pd.i_NumLoads, 1);
-    EXPECT_TRUE(on(g.pd.b_PrintSummaryOnly));
+    EXPECT_EQ(g.pd.i_LoadType(1), 1);
+    EXPECT_EQ(g.pd.rd_LoadCond1(1), 1.0E4);
+    EXPECT_EQ(g.pd.rd_LoadCond2(1), 1.0E5);
+    EXPECT_EQ(g.pd.rd_LoadCond1(2), 0.0);
+    for (int j = 1; j <= kStiffnessTrials; ++j) EXPECT_EQ(g.kmat.TrialLoad(j).i_LoadType, j <= 10 ? 2 : 4) << j;
+    EXPECT_TRUE(on(g.rep.b_PrintSummaryOnly));
+    EXPECT_FALSE(on(g.pd.b_PrintSummaryOnly));  // the option of the input is as given
     // Every trial converges in six iterations; the runtime messages show them.
     EXPECT_NE(msg.text().find("Analysis Case 20,  Iteration 6,    Y(top) = "), std::string::npos);
 
@@ -138,13 +145,13 @@ TEST(StiffnessMatrix, NegligibleBaseLoadsAreReplaced) {
         Captured report(g_Out.report), plot(g_Out.plot);
         ASSERT_EQ(Run_Matrix(), 0);
         for (int j = 1; j <= 10; ++j) {
-            EXPECT_DOUBLE_EQ(g.pd.rd_LoadCond1(j), c.shear * Fraction(j));
-            EXPECT_DOUBLE_EQ(g.pd.rd_LoadCond2(10 + j), c.moment * Fraction(j));
+            EXPECT_DOUBLE_EQ(g.kmat.TrialLoad(j).rd_LoadCond1, c.shear * Fraction(j));
+            EXPECT_DOUBLE_EQ(g.kmat.TrialLoad(10 + j).rd_LoadCond2, c.moment * Fraction(j));
             EXPECT_TRUE(std::isfinite(g.kmat.rd_K22(j)) && std::isfinite(g.kmat.rd_K33(j)));
         }
         if (c.units == kUnitsSI) {
-            EXPECT_DOUBLE_EQ(g.pd.rd_LoadCond1(1), 0.004448220200065078);
-            EXPECT_DOUBLE_EQ(g.pd.rd_LoadCond2(11), 0.0011298480612016923);
+            EXPECT_DOUBLE_EQ(g.kmat.TrialLoad(1).rd_LoadCond1, 0.004448220200065078);
+            EXPECT_DOUBLE_EQ(g.kmat.TrialLoad(11).rd_LoadCond2, 0.0011298480612016923);
         }
     }
 }

@@ -39,6 +39,7 @@ inline void Set_Up_Uniform_Pile(const UniformPile& p) {
     PileNode& nd = g.nodes;
     const int n = p.increments + 1;
     nd.i_NumNodes = n;
+    nd.rd_PileLength = p.length;
     nd.rd_IncrementLength = p.length / p.increments;
     for (int i = 1; i <= n; ++i) {
         nd.xa(i) = (i - 1) * nd.rd_IncrementLength;
