@@ -50,7 +50,7 @@ BENCHMARK(BM_PeerTubeReading)->Unit(benchmark::kMicrosecond);
 
 // The 501 nodes: distances, depths, widths, stiffness, sections and layers.
 void BM_PeerTubeNodeSetUp(benchmark::State& state) {
-    Peer_Tube_Stage(state, [](benchmark::State&) { Place_Nodes(false); });
+    Peer_Tube_Stage(state, [](benchmark::State&) { Place_Nodes(g.pd.rd_PileLength, false); });
 }
 BENCHMARK(BM_PeerTubeNodeSetUp)->Unit(benchmark::kMicrosecond);
 

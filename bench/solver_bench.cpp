@@ -44,7 +44,7 @@ void Set_Up_Soft_Clay_Case(int increments) {
         pd.rd_ProfileStrength(j) = 3.0;
         pd.rd_ProfileEps50(j) = 0.02;
     }
-    Place_Nodes(false);
+    Place_Nodes(pd.rd_PileLength, false);
     g.sol.i_HeadConditionType = 1;
     g.sol.rd_HeadShear = 2.0E4;
 }
