@@ -3,11 +3,19 @@
 // Every array of the store is indexed from 1 as the formulas are written; an
 // index outside the capacity raises CapacityFault, which the entry point turns
 // into a runtime error block instead of a memory fault.
+//
+// The few arrays that hold most of the store's bytes (the sections, the
+// moment-curvature tables, the user-defined stiffness curves) keep the highest
+// row a run reached through their accessors (kKeepRows): where pages cannot be
+// given back to the system (WebAssembly), the store reset zeroes those rows
+// only. A row is the run of elements of the last index (of the only index of
+// a one-dimensional array).
 #pragma once
 
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace tarvex {
 
@@ -19,14 +27,30 @@ struct CapacityFault {
 
 [[noreturn]] void Raise_Capacity_Fault(int index, int capacity);
 
-template <class T, int N>
+// The highest row reached, kept only by the arrays that ask for it.
+constexpr bool kKeepRows = true;
+template <bool Keep>
+struct RowsUsed {
+    int used = 0;  // rows 1..used may differ from the reset state
+    void reach(int row) {
+        if (row > used) used = row;
+    }
+};
+template <>
+struct RowsUsed<false> {
+    void reach(int) {}
+};
+
+template <class T, int N, bool KeepRows = false>
 struct Arr {
     static_assert(N > 0);
     T v[N]{};
+    [[no_unique_address]] RowsUsed<KeepRows> rows;
 
     static constexpr int capacity() { return N; }
     T& operator()(int i) {
         if (i < 1 || i > N) Raise_Capacity_Fault(i, N);
+        rows.reach(i);
         return v[i - 1];
     }
     const T& operator()(int i) const {
@@ -34,6 +58,7 @@ struct Arr {
         return v[i - 1];
     }
     void fill(const T& x) {
+        rows.reach(N);
         for (auto& e : v) e = x;
     }
 };
@@ -55,13 +80,15 @@ struct ArrFrom {
 };
 
 // Two-dimensional array, both indices 1-based: a(i, j), i = 1..N1, j = 1..N2.
-template <class T, int N1, int N2>
+template <class T, int N1, int N2, bool KeepRows = false>
 struct Arr2 {
     T v[N1][N2]{};
+    [[no_unique_address]] RowsUsed<KeepRows> rows;
 
     T& operator()(int i, int j) {
         if (i < 1 || i > N1) Raise_Capacity_Fault(i, N1);
         if (j < 1 || j > N2) Raise_Capacity_Fault(j, N2);
+        rows.reach(i);
         return v[i - 1][j - 1];
     }
     const T& operator()(int i, int j) const {
@@ -72,14 +99,16 @@ struct Arr2 {
 };
 
 // Three-dimensional array, all indices 1-based.
-template <class T, int N1, int N2, int N3>
+template <class T, int N1, int N2, int N3, bool KeepRows = false>
 struct Arr3 {
     T v[N1][N2][N3]{};
+    [[no_unique_address]] RowsUsed<KeepRows> rows;
 
     T& operator()(int i, int j, int k) {
         if (i < 1 || i > N1) Raise_Capacity_Fault(i, N1);
         if (j < 1 || j > N2) Raise_Capacity_Fault(j, N2);
         if (k < 1 || k > N3) Raise_Capacity_Fault(k, N3);
+        rows.reach((i - 1) * N2 + j);
         return v[i - 1][j - 1][k - 1];
     }
     const T& operator()(int i, int j, int k) const {

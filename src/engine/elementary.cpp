@@ -224,8 +224,21 @@ double Exp_DD(DD a) {
     return std::ldexp(n, -1074);
 }
 
+// a * b exactly: by a fused multiply-add where the processor has one (the
+// product's rest is exact either way, so the pair is the same bits).
+template <bool Fused>
+inline DD Exact_Product(double a, double b) {
+    if constexpr (Fused) {
+        const double p = a * b;
+        return {p, __builtin_fma(a, b, -p)};
+    } else {
+        return Two_Prod(a, b);
+    }
+}
+
 // ln x for a finite x > 0, as a double-double; near 1, where the table's
 // terms would cancel, by the series.
+template <bool Fused = false>
 DD Log_DD(double x) {
     static constexpr double kTail[] = {1.0 / 3, -1.0 / 4, 1.0 / 5, -1.0 / 6, 1.0 / 7, -1.0 / 8};
     constexpr double kNearOne = 1.0 / 64;
@@ -235,7 +248,7 @@ DD Log_DD(double x) {
     const double ed = e;
     const int i = int((m - 1.0) * kTableSize);
     const Tables& t = Table();
-    const DD p = Two_Prod(m, t.inv_c[i]);
+    const DD p = Exact_Product<Fused>(m, t.inv_c[i]);
     const DD r = Two_Sum(p.hi - 1.0, p.lo);  // p.hi - 1 exact
     // r^2/2 <= 2^-17 needs no more than double precision
     const double h = 0.5 * r.hi * r.hi;
@@ -315,14 +328,29 @@ DD Atan_Positive(DD t) {
 }
 
 // a^y for a finite a > 0 and a finite y: e^(y ln a), y ln a as a double-double.
+template <bool Fused = false>
 double Pow_Positive(double a, double y) {
-    const DD l = Log_DD(a);
+    const DD l = Log_DD<Fused>(a);
     const double p = y * l.hi;
     if (p > 2.0 * kExpOverflow) return kInf;
     if (p < 2.0 * kExpUnderflow) return 0.0;
-    const DD yl = Two_Prod(y, l.hi);
+    const DD yl = Exact_Product<Fused>(y, l.hi);
     return Exp_DD(Fast_Two_Sum(yl.hi, yl.lo + y * l.lo));
 }
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// The same with the processor's fused multiply-add for the exact products,
+// everything inlined into one function compiled for it.
+__attribute__((target("fma"), flatten)) double Pow_Positive_Fused(double a, double y) {
+    return Pow_Positive<true>(a, y);
+}
+const bool kHasFusedMultiplyAdd = __builtin_cpu_supports("fma");
+inline double Pow_Of_Positive(double a, double y) {
+    return kHasFusedMultiplyAdd ? Pow_Positive_Fused(a, y) : Pow_Positive(a, y);
+}
+#else
+inline double Pow_Of_Positive(double a, double y) { return Pow_Positive(a, y); }
+#endif
 
 }  // namespace
 
@@ -408,7 +436,7 @@ double Pow(double x, double y) {
     if (y == 0.0 || x == 1.0) return 1.0;
     if (y == 1.0) return x;
     if (y == 2.0) return x * x;
-    if (x > 0.0 && x < kInf && std::fabs(y) < kInf) return Pow_Positive(x, y);
+    if (x > 0.0 && x < kInf && std::fabs(y) < kInf) return Pow_Of_Positive(x, y);
     if (std::isnan(x) || std::isnan(y)) return x + y;
     const bool y_integer = std::isfinite(y) && std::trunc(y) == y;
     const bool y_odd = y_integer && std::fabs(y) < 0x1p53 && std::fmod(y, 2.0) != 0.0;
@@ -421,7 +449,12 @@ double Pow(double x, double y) {
     }
     if (a == 0.0) return y < 0.0 ? sign * kInf : sign * 0.0;
     if (std::isinf(a)) return y < 0.0 ? sign * 0.0 : sign * kInf;
-    return sign * Pow_Positive(a, y);
+    return sign * Pow_Of_Positive(a, y);
+}
+
+double Pow_By_Split_Products(double x, double y) {
+    if (x > 0.0 && x < kInf && std::fabs(y) < kInf) return Pow_Positive(x, y);
+    return Pow(x, y);
 }
 
 double Tanh(double x) {

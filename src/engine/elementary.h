@@ -21,6 +21,10 @@ double Exp(double x);
 double Log(double x);
 double Log10(double x);
 double Pow(double x, double y);
+// Pow with its exact products split into halves (Dekker), never by a fused
+// multiply-add: what a processor without one, or WebAssembly, computes. Pow
+// takes the fused product where the processor has it; both give the same bits.
+double Pow_By_Split_Products(double x, double y);
 double Tanh(double x);
 double Hypot(double x, double y);
 

@@ -41,5 +41,9 @@ struct Store {
 extern Store& g;
 
 void Reset_Store();  // the reset state of the entry point, in place
+// The reset where pages cannot be given back (WebAssembly): it zeroes the rows
+// that the run reached, through the accessors, of the large arrays that keep
+// them, and the rest of the store. Any platform can use it.
+void Reset_Store_By_Rows_Used();
 
 }  // namespace tarvex

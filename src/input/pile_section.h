@@ -103,8 +103,8 @@ struct PileSection {
     int i_NumUserEIThrusts = 0;
     Arr<double, kMaxUserEIThrusts> rd_UserEIThrust;
     Arr<int, kMaxUserEIThrusts> i_NumUserEIPts;
-    Arr2<double, kMaxUserEIThrusts, kMaxUserEIPts> rd_UserEIMoment;     // (t, j)
-    Arr2<double, kMaxUserEIThrusts, kMaxUserEIPts> rd_UserEIStiffness;  // (t, j)
+    Arr2<double, kMaxUserEIThrusts, kMaxUserEIPts, kKeepRows> rd_UserEIMoment;     // (t, j)
+    Arr2<double, kMaxUserEIThrusts, kMaxUserEIPts, kKeepRows> rd_UserEIStiffness;  // (t, j)
 };
 
 }  // namespace tarvex

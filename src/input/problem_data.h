@@ -79,7 +79,7 @@ struct ProblemData {
 
     // Pile geometry
     int i_NumSections = 0;                        // 1 to 20, head downwards
-    Arr<PileSection, kMaxSections> Section;        // the pile sections
+    Arr<PileSection, kMaxSections, kKeepRows> Section;  // the pile sections
     double rd_PileLength = 0;                     // sum of the section lengths
     int i_NumPilePoints = 0;                      // 2 x i_NumSections
     Arr<double, kMaxPilePoints> rd_PilePointX;    // depth below the head of point k
@@ -144,8 +144,8 @@ struct ProblemData {
     Arr<double, kMaxLRFDLoads> rd_LRFDMoment;
     Arr<double, kMaxLRFDLoads> rd_LRFDAxial;
     Arr<int, kMaxLRFDLoads> i_LRFDNumDist;
-    Arr2<double, kMaxLRFDDistPts, kMaxLRFDLoads> rd_LRFDDistDepth;  // (k, i)
-    Arr2<double, kMaxLRFDDistPts, kMaxLRFDLoads> rd_LRFDDist;       // (k, i)
+    Arr2<double, kMaxLRFDDistPts, kMaxLRFDLoads, kKeepRows> rd_LRFDDistDepth;  // (k, i)
+    Arr2<double, kMaxLRFDDistPts, kMaxLRFDLoads, kKeepRows> rd_LRFDDist;       // (k, i)
     int i_NumLRFDCombos = 0;
     Arr2<double, kNumLRFDLoadTypes, kMaxLRFDCombos> rd_LoadFactor;  // (m, n)
     Arr<double, kMaxLRFDCombos> rd_PhiFlexure;

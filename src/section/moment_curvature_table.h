@@ -14,9 +14,9 @@ constexpr int kMaxMCPoints = 150;  // points of one moment-curvature curve
 // Curvature and moment increase along a curve; EI = moment / curvature.
 struct MomentCurvatureTable {
     Arr2<int, kMaxSections, kMaxThrusts> NumPts;                       // points of curve (s, t)
-    Arr3<double, kMaxSections, kMaxThrusts, kMaxMCPoints> Moment;      // bending moment
-    Arr3<double, kMaxSections, kMaxThrusts, kMaxMCPoints> EI;          // bending stiffness
-    Arr3<double, kMaxSections, kMaxThrusts, kMaxMCPoints> Curv;        // curvature
+    Arr3<double, kMaxSections, kMaxThrusts, kMaxMCPoints, kKeepRows> Moment;     // bending moment
+    Arr3<double, kMaxSections, kMaxThrusts, kMaxMCPoints, kKeepRows> EI;         // bending stiffness
+    Arr3<double, kMaxSections, kMaxThrusts, kMaxMCPoints, kKeepRows> Curv;       // curvature
     Arr2<double, kMaxSections, kMaxThrusts> NominalMoment;             // nominal moment capacity
     Arr<Flag, kMaxSections> b_HasTable;                                 // the section has curves
     Arr<double, kNodeCapacity> rd_NodeMp;  // type 12: plastic moment capacity of node i (lb-in or kN-m)

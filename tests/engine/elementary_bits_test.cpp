@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "engine/elementary.h"
@@ -74,6 +75,28 @@ TEST(ElementaryBits, EqualTheRecordedValues) {
         std::memcpy(&bits, &got, sizeof bits);
         EXPECT_EQ(bits, v.bits) << v.function << "(" << v.x << ", " << v.y << ") = " << got;
     }
+}
+
+// Pow's exact products by the processor's fused multiply-add (where it has
+// one) and by halves give the same bits, over arguments of every magnitude and
+// the exponents the engine uses.
+TEST(ElementaryBits, PowGivesTheSameBitsWithOrWithoutFusedMultiplyAdd) {
+    std::mt19937_64 rng(24);
+    int differ = 0;
+    for (int i = 0; i < 1000000; ++i) {
+        const uint64_t bx = rng(), by = rng();
+        // x: any positive normal double
+        const uint64_t x_bits = (bx & 0x000FFFFFFFFFFFFFULL) | (uint64_t(1 + (bx >> 53) % 2045) << 52);
+        double x = 0;
+        std::memcpy(&x, &x_bits, sizeof x);
+        const double y = i % 3 == 0 ? 1.0 / 3
+                         : i % 3 == 1 ? double(int64_t(by % 2000001) - 1000000) * 1e-4
+                                      : std::ldexp(double(by >> 11) * 0x1p-53 - 0.5, int(by % 24) - 12);
+        const double fused = Pow(x, y), split = Pow_By_Split_Products(x, y);
+        if (std::memcmp(&fused, &split, sizeof fused) != 0 && ++differ <= 5)
+            ADD_FAILURE() << "Pow(" << x << ", " << y << ") = " << fused << " against " << split;
+    }
+    EXPECT_EQ(differ, 0);
 }
 
 // The special values are those of the C library.

@@ -19,6 +19,7 @@
 // when any stopped on an error, 2 for bad usage.
 import fs from "node:fs";
 import path from "node:path";
+import v8 from "node:v8";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
 const kInterfaceVersion = 6030;
@@ -122,6 +123,12 @@ export async function loadTarvex(dir, options = {}) {
   const factory = path.join(wasmDir, "tarvex.mjs");
   if (!fs.existsSync(factory)) throw new UsageError(`no WebAssembly engine in ${wasmDir} (run scripts/build-wasm)`);
   const { default: createTarvex } = await import(pathToFileURL(factory).href);
+  // Node's engine first compiles each function of a module with its baseline
+  // compiler and optimizes it only once it has run long enough; most of the
+  // engine's functions run a few times per analysis, so a run stayed about 1.5
+  // times slower than optimized code for many calls. Every function is
+  // optimized at once instead, in the background, while the first run goes on.
+  v8.setFlagsFromString("--no-wasm-dynamic-tiering");
   const epoch = process.env.SOURCE_DATE_EPOCH;
   return createTarvex({
     wasmBinary: fs.readFileSync(path.join(wasmDir, "tarvex.wasm")),
