@@ -151,10 +151,20 @@ export async function openAndRun(page, file) {
   return page.textContent('#status');
 }
 
+// Clicks a download link and returns the file it gives. Headless Chromium now
+// and then drops one of several downloads that a page starts in quick
+// succession (about one in twenty here): a click whose download does not come
+// is made again, up to three times.
 export async function download(page, selector) {
-  const [d] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
-  const p = await d.path();
-  return { name: d.suggestedFilename(), bytes: fs.readFileSync(p) };
+  for (let attempt = 1; ; attempt++) {
+    try {
+      const [d] = await Promise.all([page.waitForEvent('download', { timeout: 10000 }), page.click(selector)]);
+      const p = await d.path();
+      return { name: d.suggestedFilename(), bytes: fs.readFileSync(p) };
+    } catch (e) {
+      if (attempt === 3 || !/waiting for event "download"/.test(e.message)) throw e;
+    }
+  }
 }
 
 // True when the plot's canvas has drawn lines: more than a few pixels that are neither blank nor background.
