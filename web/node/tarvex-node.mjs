@@ -21,6 +21,7 @@ import fs from "node:fs";
 import path from "node:path";
 import v8 from "node:v8";
 import { fileURLToPath, pathToFileURL } from "node:url";
+import { statusLine } from "../src/return-value.js";
 
 const kInterfaceVersion = 6030;
 const kMaxPath = 256; // characters the engine reads of a NAMES.DAT line
@@ -52,17 +53,6 @@ stopped on an error; 2 for bad usage or run files that cannot be written.
 
 class UsageError extends Error {}
 
-// The sentence for a return value of TGO, as the command-line host says it.
-function meaning(rc) {
-  if (rc === 0) return "The analysis ended normally.";
-  if (rc === -300) return "The analysis ended normally with several warnings (see the report).";
-  if (rc < 0) return `The analysis ended normally with warning ${rc} (see the report).`;
-  if (rc === 99) return "The engine rejected the interface version.";
-  if (rc === 999) return "The analysis stopped on the internal error of the soil strength lookup.";
-  if (rc > 100 && rc < 200) return `The analysis stopped on input error No. ${rc - 100}.`;
-  if (rc > 200 && rc < 300) return `The analysis stopped on runtime error No. ${rc - 200}.`;
-  return `The engine returned ${rc}.`;
-}
 
 // NAME.out, NAME.plt, NAME.msg from the input's file name without its extension.
 function outputNames(input) {
@@ -171,7 +161,7 @@ function runOne(engine, input, outDir) {
 
   const msg = path.join(outDir, files[2]);
   if (fs.existsSync(msg)) process.stdout.write(fs.readFileSync(msg));
-  process.stdout.write(`\n${meaning(rc)} (return value ${rc})\n`);
+  process.stdout.write(`\n${statusLine(rc)}\n`);
   process.stdout.write(`Output report:        ${path.join(outDir, files[0])}\n`);
   process.stdout.write(`Plot output file:     ${path.join(outDir, files[1])}\n`);
   process.stdout.write(`Runtime message file: ${path.join(outDir, files[2])}\n`);
