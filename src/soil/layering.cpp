@@ -7,6 +7,7 @@
 
 #include "engine/elementary.h"
 #include "engine/store.h"
+#include "soil/py_model_table.h"
 #include "soil/reese_sand_tables.h"
 #include "soil/soil_profile.h"
 
@@ -125,16 +126,16 @@ double Sand_Depth(double F, bool silt) {
 
 void Layering_Correction(int k) {
     const double F = Overlying_Resistance(k);
-    double x;
-    switch (g.pd.i_SoilLayer_py_Type(k)) {
-        case kSoftClay: case kSoftClyJ: x = Soft_Clay_Depth(F); break;
-        case kStfClyAW: case kStfClyAK: x = Stiff_Clay_Dry_Depth(F); break;
-        case kStfClyBW: x = Stiff_Clay_Wet_Depth(F); break;
-        case kSand: case kAPISand: x = Sand_Depth(F, false); break;
-        case kCemSilt: x = Sand_Depth(F, true); break;
-        default: return;  // models without a layer resistance are not corrected
+    const PyModelRow* model = PY_Layer_Model(k);
+    double& x = g.soil.rd_XeqTop(k);
+    switch (model ? model->layering : LayeringRule::kNone) {
+        case LayeringRule::kSoftClay: x = Soft_Clay_Depth(F); break;
+        case LayeringRule::kStiffClayDry: x = Stiff_Clay_Dry_Depth(F); break;
+        case LayeringRule::kStiffClayWet: x = Stiff_Clay_Wet_Depth(F); break;
+        case LayeringRule::kSand: x = Sand_Depth(F, false); break;
+        case LayeringRule::kCementedSilt: x = Sand_Depth(F, true); break;
+        case LayeringRule::kNone: break;  // models without a layer resistance are not corrected
     }
-    g.soil.rd_XeqTop(k) = x;
 }
 
 }  // namespace tarvex
