@@ -111,19 +111,19 @@ void Api_Sand_Report(int k, int i, double xp, double xg, const ApiSand& s, doubl
 
 }  // namespace
 
-void PY_APISand(int k) {
+void PY_APISand(const PyLayer& layer) {
+    const int k = layer.k;
     PileNode& nd = g.nodes;
-    if (nd.IBOT < nd.ITOP) return;
     const bool report = PY_Report_Mode();
     const bool cyclic = on(g.pd.b_CyclicLoading);
     const double theta = g.pd.rd_EffSlopeAngle;
     const bool sloping = std::fabs(theta) > 1.0E-10;
     double D = 0.0;  // slope factor of the previous node
     double r_previous = 0.0;
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
+    for (int i = layer.top; i <= layer.bottom; ++i) {
         const SandNodeInputs in = Sand_Node_Inputs(i);
         const double xp = in.xp, xg = in.xg, pmult = in.pmult, ymult = in.ymult;
-        if (in.phi < 1.0E-10 && i > nd.ITOP) Api_Input_Error_1(k);
+        if (in.phi < 1.0E-10 && i > layer.top) Api_Input_Error_1(k);
         if (in.phid < 20.0 || in.phid > 48.0) Record_Warning(-303);
         // Checked in every layer: a slope steeper than phi leaves the active
         // coefficient of the sloping wedge without a real value.
@@ -132,8 +132,7 @@ void PY_APISand(int k) {
         s.b = in.b;
         s.gamma = in.gamma;
         s.w = Sand_Angles(in.phi, theta, kApiK0);
-        if (i == nd.ITOP) Set_Sand_Top_Properties(s.w, s.b, s.gamma);
-        s.x = PY_Equivalent_Depth(k, i, xp, xg);
+        s.x = PY_Equivalent_Depth(layer, i, xp, xg, Sand_Top_Properties(s.w, s.b, s.gamma));
         s.xg = xg;
         bool default_k = false;
         s.k = Sand_Subgrade_K(k, xp, in, default_k);
@@ -164,7 +163,7 @@ void PY_APISand(int k) {
         }
         const double yc = PY_Relative_Deflection(i, ymult);
         PY_Store_Modulus(i, yc >= 1.0E-14 ? pmult * Api_Sand_Curve(s, yc) / yc / ymult : s.k * s.x);
-        Sum_Layer_Resistance(k, i, Api_Sand_Curve(s, 3.0 * s.b / 80.0), r_previous);
+        Sum_Layer_Resistance(layer, i, Api_Sand_Curve(s, 3.0 * s.b / 80.0), r_previous);
         if (g.pd.XGround < -9.999999747378752E-06 && k == 1)
             g.soil.rd_LayerResistance(1) =
                 Api_Sand_Curve(s, 3.0 * s.b / 80.0) * 0.5 * (g.pd.XLayerBottom(1) - g.pd.XLayerTop(1));

@@ -188,14 +188,14 @@ void Silt_Shape(SiltCurve& s) {
     }
 }
 
-SiltCurve Silt_Curve(int k, int i) {
+SiltCurve Silt_Curve(const PyLayer& layer, int i) {
+    const int k = layer.k;
     const ProblemData& pd = g.pd;
     const PileNode& nd = g.nodes;
     const double theta = pd.rd_EffSlopeAngle;
     SiltCurve s;
     s.xp = PY_Node_Depth(i);
     s.xg = s.xp - pd.XGround;
-    g.soil.rd_XeqTop(0) = s.xg;
     s.b = PY_Pile_Width(i);
     s.pmult = fn_pMultiplier(nd.xa(i));
     s.ymult = fn_yMultiplier(nd.xa(i));
@@ -210,11 +210,9 @@ SiltCurve Silt_Curve(int k, int i) {
     s.k = Silt_K(k, s.xp, s.c, s.gamma, s.phid);
     Check_Slope(k, phi, s.c, theta);
     s.w = Sand_Angles(phi, theta, kSiltK0);
-    if (i == nd.ITOP) {
-        Set_Sand_Top_Properties(s.w, s.b, s.gamma);
-        g.soil.top.c = s.c;
-    }
-    s.x = PY_Equivalent_Depth(k, i, s.xp, s.xg);
+    LayerTopProperties top = Sand_Top_Properties(s.w, s.b, s.gamma);
+    top.c = s.c;
+    s.x = PY_Equivalent_Depth(layer, i, s.xp, s.xg, top);
     s.kx = s.k * s.x;
     // In report mode the signs follow the last deflection of the node numbered as the curve.
     const double y = nd.y(i);
@@ -273,12 +271,11 @@ void Silt_Report(int k, int i, const SiltCurve& s) {
 
 }  // namespace
 
-void PY_CemSilt(int k) {
-    const PileNode& nd = g.nodes;
-    if (nd.IBOT < nd.ITOP) return;
+void PY_CemSilt(const PyLayer& layer) {
+    const int k = layer.k;
     double r_previous = 0.0;
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
-        const SiltCurve s = Silt_Curve(k, i);
+    for (int i = layer.top; i <= layer.bottom; ++i) {
+        const SiltCurve s = Silt_Curve(layer, i);
         if (PY_Report_Mode()) {
             Silt_Report(k, i, s);
             continue;
@@ -287,7 +284,7 @@ void PY_CemSilt(int k) {
         const double es = yc >= kSmallDeflection ? s.pmult * Silt_P(s, yc) / std::fabs(yc) / s.ymult : s.kx;
         Check_Soil_Modulus(i, es, "cemented silt");
         PY_Store_Modulus(i, es);
-        Sum_Layer_Resistance(k, i, s.pu, r_previous);
+        Sum_Layer_Resistance(layer, i, s.pu, r_previous);
         if (g.pd.XGround < kAboveHead && k == 1)
             g.soil.rd_LayerResistance(1) = (3.0 * s.c * s.b + s.pu) * 0.5 * (g.pd.XLayerBottom(1) - g.pd.XLayerTop(1));
     }

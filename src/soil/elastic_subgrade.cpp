@@ -8,10 +8,10 @@
 
 namespace tarvex {
 
-void PY_ElastSG(int k) {
+void PY_ElastSG(const PyLayer& layer) {
+    const int k = layer.k;
     const PileNode& nd = g.nodes;
-    if (nd.IBOT < nd.ITOP) return;
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
+    for (int i = layer.top; i <= layer.bottom; ++i) {
         const double xp = PY_Node_Depth(i);
         const double b = PY_Pile_Width(i);
         const double es_sub = Layer_Profile_Value(g.pd.rd_ProfileEs, k, xp);

@@ -146,13 +146,12 @@ void Liq_Sand_Report(int k, int i, const LiqSandCurve& s) {
 
 }  // namespace
 
-void PY_LiqSand(int k) {
-    const PileNode& nd = g.nodes;
+void PY_LiqSand(const PyLayer& layer) {
+    const int k = layer.k;
     if (g.soil.rd_NumCycles <= 0.0) g.soil.rd_NumCycles = 1.0;
-    if (nd.IBOT < nd.ITOP) return;
     Check_Units();
     double r_previous = 0.0;
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
+    for (int i = layer.top; i <= layer.bottom; ++i) {
         const LiqSandCurve s = Liq_Sand_Curve(k, i);
         if (PY_Report_Mode()) {
             Liq_Sand_Report(k, i, s);
@@ -163,7 +162,7 @@ void PY_LiqSand(int k) {
         const double es = s.pm / s.ym * (Liq_Sand_P(s, yc) / yc);
         Check_Soil_Modulus(i, es, "liquefied sand");
         PY_Store_Modulus(i, es);
-        Sum_Layer_Resistance(k, i, s.pu, r_previous);
+        Sum_Layer_Resistance(layer, i, s.pu, r_previous);
         g.soil.rd_LayerResistanceSaved(k) = g.soil.rd_LayerResistance(k);
     }
 }

@@ -71,15 +71,15 @@ void Loess_Report(int k, int i, double xp, const LoessCurve& s, double pmult, do
 
 }  // namespace
 
-void PY_KSLoess(int k) {
+void PY_KSLoess(const PyLayer& layer) {
+    const int k = layer.k;
     const PileNode& nd = g.nodes;
-    if (nd.IBOT < nd.ITOP) return;
     const double n_input = std::fabs(g.soil.rd_NumCycles);
     if (n_input > kMaxCycles) Loess_Input_Error_70(k, n_input);
     // Static loading (N = 0) and fractions of a cycle count as one cycle: below
     // that the cycle reduction would vanish or turn the resistance negative.
     const double n = std::fmax(n_input, 1.0);
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
+    for (int i = layer.top; i <= layer.bottom; ++i) {
         const double xp = PY_Node_Depth(i);
         const double xa = nd.xa(i);
         LoessCurve s;

@@ -160,13 +160,12 @@ void Mass_Rock_Report(int k, int i, const MassRockCurve& s) {
 
 }  // namespace
 
-void PY_MassRock(int k) {
-    const PileNode& nd = g.nodes;
-    if (nd.IBOT < nd.ITOP) return;
+void PY_MassRock(const PyLayer& layer) {
+    const int k = layer.k;
     Check_Layer_Values(k);
     const HoekBrown hb;
     double r_previous = 0.0;
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
+    for (int i = layer.top; i <= layer.bottom; ++i) {
         const MassRockCurve s = Mass_Rock_Curve(hb, k, i);
         if (PY_Report_Mode()) {
             Mass_Rock_Report(k, i, s);
@@ -177,7 +176,7 @@ void PY_MassRock(int k) {
         const double es = yc >= kSmallDeflection ? s.pm * (Mass_Rock_P(s, yc) / yc) / s.ym : s.pm * s.Ki / s.ym;
         Check_Soil_Modulus(i, es, "massive rock");
         PY_Store_Modulus(i, es);
-        Sum_Layer_Resistance(k, i, s.pu, r_previous);
+        Sum_Layer_Resistance(layer, i, s.pu, r_previous);
     }
 }
 

@@ -108,10 +108,10 @@ void Piedmont_Report(int k, int i, double xp, const PiedmontCurve& s, double pmu
 
 }  // namespace
 
-void PY_Piedmont(int k) {
+void PY_Piedmont(const PyLayer& layer) {
+    const int k = layer.k;
     const PileNode& nd = g.nodes;
-    if (nd.IBOT < nd.ITOP) return;
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
+    for (int i = layer.top; i <= layer.bottom; ++i) {
         const double xp = PY_Node_Depth(i);
         const PiedmontCurve s = Piedmont_Node(k, xp, PY_Pile_Width(i));
         const double pmult = fn_pMultiplier(nd.xa(i));

@@ -52,13 +52,13 @@ inline double Layer_K_At(int k, double xp) {
 // Integrated ultimate resistance of layer k (read by the layering correction of
 // the layers below): reset at the top node, trapezoids of one increment between
 // nodes, and the bottom node's value over the rest of the layer.
-inline void Sum_Layer_Resistance(int k, int i, double r, double& r_previous) {
+inline void Sum_Layer_Resistance(const PyLayer& layer, int i, double r, double& r_previous) {
     const PileNode& n = g.nodes;
-    double& sum = g.soil.rd_LayerResistance(k);
+    double& sum = g.soil.rd_LayerResistance(layer.k);
     const double h = g.nodes.rd_PileLength / double(g.pd.i_NumIncrements);
-    if (i == n.ITOP) sum = 0.0;
+    if (i == layer.top) sum = 0.0;
     else sum += h * (r_previous + r) / 2.0;
-    if (i == n.IBOT) sum += (g.pd.XLayerBottom(k) - n.xa(n.IBOT)) * r;
+    if (i == layer.bottom) sum += (g.pd.XLayerBottom(layer.k) - n.xa(layer.bottom)) * r;
     r_previous = r;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "input/problem_data.h"
+#include "soil/py_protocol.h"
 
 namespace tarvex {
 
@@ -86,7 +87,7 @@ struct PyModelRow {
     const char* keyword10;    // keyword of the input file padded to 10 characters (its first 8: the dispatch name)
     const char* long_name;    // name of the summary table (34 characters at most)
     const char* description;  // layer echo after "Layer <k>"; nullptr: the layer is not described
-    void (*routine)(int k);       // nullptr: the layer gets no moduli
+    void (*routine)(const PyLayer&);  // nullptr: the layer gets no moduli
     RockRule rock_rule;
     StrengthKind strength;
     LayeringRule layering;

@@ -277,13 +277,13 @@ void Sand_Report(int k, int i, double xp, double xg, const ReeseSand& s, double 
 
 }  // namespace
 
-void PY_Sand(int k) {
+void PY_Sand(const PyLayer& layer) {
+    const int k = layer.k;
     PileNode& nd = g.nodes;
-    if (nd.IBOT < nd.ITOP) return;
     const bool report = PY_Report_Mode();
     const double theta = g.pd.rd_EffSlopeAngle;
     double r_previous = 0.0;
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
+    for (int i = layer.top; i <= layer.bottom; ++i) {
         const SandNodeInputs in = Sand_Node_Inputs(i);
         const double xp = in.xp, xg = in.xg, pmult = in.pmult, ymult = in.ymult;
         if (in.phi < 1.0E-10) Sand_Input_Error_8();
@@ -295,8 +295,7 @@ void PY_Sand(int k) {
         s.b = in.b;
         s.gamma = in.gamma;
         s.w = Sand_Angles(in.phi, theta, kReeseK0);
-        if (i == nd.ITOP) Set_Sand_Top_Properties(s.w, s.b, s.gamma);
-        s.x = PY_Equivalent_Depth(k, i, xp, xg);
+        s.x = PY_Equivalent_Depth(layer, i, xp, xg, Sand_Top_Properties(s.w, s.b, s.gamma));
         s.xg = xg;
         bool default_k = false;
         s.k = Sand_Subgrade_K(k, xp, in, default_k);
@@ -319,7 +318,7 @@ void PY_Sand(int k) {
             if (std::isnan(es)) Sand_Modulus_Not_A_Number(i, false);
         }
         PY_Store_Modulus(i, es);
-        Sum_Layer_Resistance(k, i, s.pu, r_previous);
+        Sum_Layer_Resistance(layer, i, s.pu, r_previous);
         if (g.pd.XGround < -9.999999747378752E-06 && k == 1)
             g.soil.rd_LayerResistance(1) = s.pu * 0.5 * (g.pd.XLayerBottom(1) - g.pd.XLayerTop(1));
     }

@@ -111,10 +111,10 @@ void Put_Lines(Channel& ch, std::initializer_list<std::string_view> lines) {
     for (auto line : lines) Put_Line(ch, line);
 }
 
-[[noreturn]] void Stop_Zero_Strength(const SoftClayModel& m, int k, int i, const SoftClayCurve& s) {
-    const PileNode& nd = g.nodes;
+[[noreturn]] void Stop_Zero_Strength(const SoftClayModel& m, const PyLayer& layer, int i, const SoftClayCurve& s) {
+    const int k = layer.k;
     const std::string where = "Layer no. = " + Int_Text(k) + ", Node no. = " + Int_Text(i) +
-                              ", Top node in layer = " + Int_Text(nd.ITOP) + ", Elevation = " + Edit_F(s.xp, 10, 3) +
+                              ", Top node in layer = " + Int_Text(layer.top) + ", Elevation = " + Edit_F(s.xp, 10, 3) +
                               ", c(x) = " + Edit_F(s.c, 10, 3);
     const std::string problem = std::string("Problem:  A negative or zero value of cohesion was input for a ") +
                                 (m.with_j ? "soft clay soil with J." : "soft clay soil.");
@@ -127,7 +127,7 @@ void Put_Lines(Channel& ch, std::initializer_list<std::string_view> lines) {
                        "strength values and revise the input data.", ""});
         if (!report) return Put_Line(ch, where);
         Put_Line(ch, where + ", Pile length = " + Edit_F(g.nodes.rd_PileLength, 10, 3));
-        Put_Line(ch, ", ITOP = " + Int_Text(nd.ITOP) + ", IBOT = " + Int_Text(nd.IBOT));
+        Put_Line(ch, ", ITOP = " + Int_Text(layer.top) + ", IBOT = " + Int_Text(layer.bottom));
     };
     block(g_Out.msg, false);
     block(g_Out.report, true);
@@ -146,7 +146,7 @@ void Put_Lines(Channel& ch, std::initializer_list<std::string_view> lines) {
 
 // Steps common to both modes: the soil values, the equivalent depth and the
 // resistances of the curve at node i of layer k.
-SoftClayCurve Soft_Clay_Curve(const SoftClayModel& m, int k, int i) {
+SoftClayCurve Soft_Clay_Curve(const SoftClayModel& m, const PyLayer& layer, int i) {
     const ProblemData& pd = g.pd;
     const PileNode& nd = g.nodes;
     SoftClayCurve s;
@@ -166,14 +166,14 @@ SoftClayCurve Soft_Clay_Curve(const SoftClayModel& m, int k, int i) {
     s.eps50 = fn_Eps50(s.xp);
     if (s.eps50 <= 0.0) s.eps50 = Default_Eps50(m, s.c);
     s.y50 = 2.5 * s.eps50 * s.b;
-    if (i > nd.ITOP && s.c < kNoStrength) Stop_Zero_Strength(m, k, i, s);
+    if (i > layer.top && s.c < kNoStrength) Stop_Zero_Strength(m, layer, i, s);
 
-    LayerTopProperties& top = g.soil.top;
+    LayerTopProperties top;
     top.b = s.b;
     top.c = s.c;
     top.gamma = s.gamma;
     top.J = s.J;
-    s.x = PY_Equivalent_Depth(k, i, s.xp, s.xg);
+    s.x = PY_Equivalent_Depth(layer, i, s.xp, s.xg, top);
 
     const double beta = pd.rd_EffSlopeAngle;
     s.F = Sloping_Ground_Factor(nd.y(i), beta);
@@ -212,14 +212,15 @@ struct LayerSum {
     double pu = 0, pc = 0, pd = 0;  // values of the previous node
 };
 
-void Sum_Soft_Clay_Resistance(const SoftClayModel& m, int k, int i, const SoftClayCurve& s, LayerSum& prev) {
+void Sum_Soft_Clay_Resistance(const SoftClayModel& m, const PyLayer& layer, int i, const SoftClayCurve& s,
+                              LayerSum& prev) {
     const ProblemData& pd = g.pd;
-    const PileNode& nd = g.nodes;
+    const int k = layer.k;
     double& r = g.soil.rd_LayerResistance(k);
     const double h = g.nodes.rd_PileLength / double(pd.i_NumIncrements);
     // The reduced cyclic resistance of the sum; soft clay keeps pc below Xr.
     const double pdr = m.with_j || s.x < s.Xr ? s.pd : s.pc;
-    if (i == nd.ITOP) {
+    if (i == layer.top) {
         r = 0.0;
     } else if (!on(pd.b_CyclicLoading)) {
         r += (prev.pu + s.pu) * h / 2;
@@ -227,7 +228,7 @@ void Sum_Soft_Clay_Resistance(const SoftClayModel& m, int k, int i, const SoftCl
         r += (prev.pc + s.pc) * h / 2;
         if (s.x < s.Xr) r += (prev.pd + pdr) * h / 2;
     }
-    if (i == nd.IBOT) r += s.pu * h;
+    if (i == layer.bottom) r += s.pu * h;
     if (pd.XGround < kAboveHead && k == 1)
         r = (3 * s.c * s.b + s.pu) * 0.5 * (pd.XLayerBottom(1) - pd.XLayerTop(1));
     prev = {s.pu, s.pc, pdr};
@@ -291,26 +292,25 @@ void Report_Soft_Clay_Curve(const SoftClayModel& m, int k, int i, const SoftClay
     }
 }
 
-void Soft_Clay_Layer(const SoftClayModel& m, int k) {
-    const PileNode& nd = g.nodes;
-    if (nd.IBOT < nd.ITOP) return;
+void Soft_Clay_Layer(const SoftClayModel& m, const PyLayer& layer) {
+    const int k = layer.k;
     Check_Clay_Slope();
     const bool report = PY_Report_Mode();
     LayerSum prev;
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
-        const SoftClayCurve s = Soft_Clay_Curve(m, k, i);
+    for (int i = layer.top; i <= layer.bottom; ++i) {
+        const SoftClayCurve s = Soft_Clay_Curve(m, layer, i);
         if (report) {
             Report_Soft_Clay_Curve(m, k, i, s);
             continue;
         }
         Soft_Clay_Modulus(m, i, s);
-        Sum_Soft_Clay_Resistance(m, k, i, s, prev);
+        Sum_Soft_Clay_Resistance(m, layer, i, s, prev);
     }
 }
 
 }  // namespace
 
-void PY_SoftClay(int k) { Soft_Clay_Layer(kMatlockCriteria, k); }
-void PY_SoftClyJ(int k) { Soft_Clay_Layer(kSoftClayJCriteria, k); }
+void PY_SoftClay(const PyLayer& layer) { Soft_Clay_Layer(kMatlockCriteria, layer); }
+void PY_SoftClyJ(const PyLayer& layer) { Soft_Clay_Layer(kSoftClayJCriteria, layer); }
 
 }  // namespace tarvex

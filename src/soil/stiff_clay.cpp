@@ -113,8 +113,9 @@ void Stiff_Clay_Strength_Warnings(StiffClay model, double c) {
 
 // The node values common to the three criteria, the average strength and the
 // equivalent depth (which, at the top node, runs the layering correction).
-StiffClayCurve Stiff_Clay_Node(StiffClay model, int k, int i, double xp, double xg, double& s_sum,
+StiffClayCurve Stiff_Clay_Node(StiffClay model, const PyLayer& layer, int i, double xp, double xg, double& s_sum,
                                double& c_previous) {
+    const int k = layer.k;
     const PileNode& nd = g.nodes;
     const ProblemData& pd = g.pd;
     StiffClayCurve s;
@@ -123,12 +124,12 @@ StiffClayCurve Stiff_Clay_Node(StiffClay model, int k, int i, double xp, double 
     const bool at_interface = on(g.soil.b_AtNode);
     s.gamma = fn_GammaAvg(xp);
     s.eps50 = fn_Eps50(xp);
-    if (i > nd.ITOP && s.c < 1.0E-10) Stiff_Clay_Zero_Strength(model);
+    if (i > layer.top && s.c < 1.0E-10) Stiff_Clay_Zero_Strength(model);
     if (!at_interface) Stiff_Clay_Strength_Warnings(model, s.c);
 
     // Average strength over the layer's nodes down to this one.
-    const double xtop = PY_Node_Depth(nd.ITOP);
-    if (i == nd.ITOP) {
+    const double xtop = PY_Node_Depth(layer.top);
+    if (i == layer.top) {
         s_sum = 0.0;
         s.ca = s.c;
     } else {
@@ -161,14 +162,12 @@ StiffClayCurve Stiff_Clay_Node(StiffClay model, int k, int i, double xp, double 
         }
     }
 
-    if (i == nd.ITOP) {
-        LayerTopProperties& t = g.soil.top;
-        t.b = s.b;
-        t.c = s.c;
-        t.ca = s.ca;
-        t.gamma = s.gamma;
-    }
-    s.x = PY_Equivalent_Depth(k, i, xp, xg);
+    LayerTopProperties top;
+    top.b = s.b;
+    top.c = s.c;
+    top.ca = s.ca;
+    top.gamma = s.gamma;
+    s.x = PY_Equivalent_Depth(layer, i, xp, xg, top);
     s.F = Sloping_Ground_Factor(nd.y(i), pd.rd_EffSlopeAngle,
                                 model == kWithWater ? kHalfSqrt2 : kHalfSqrt2Single);
     return s;
@@ -335,16 +334,16 @@ void Without_Water_Report(int k, int i, double xp, double xg, const StiffClayCur
     }
 }
 
-void Stiff_Clay(StiffClay model, int k) {
+void Stiff_Clay(StiffClay model, const PyLayer& layer) {
+    const int k = layer.k;
     PileNode& nd = g.nodes;
-    if (nd.IBOT < nd.ITOP) return;
     Check_Clay_Slope();  // the sloping-ground factor has no wedge at 45 degrees and beyond
     const bool report = PY_Report_Mode();
     double s_sum = 0.0, c_previous = 0.0, r_previous = 0.0;
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
+    for (int i = layer.top; i <= layer.bottom; ++i) {
         const double xp = PY_Node_Depth(i);
         const double xg = xp - g.pd.XGround;
-        StiffClayCurve s = Stiff_Clay_Node(model, k, i, xp, xg, s_sum, c_previous);
+        StiffClayCurve s = Stiff_Clay_Node(model, layer, i, xp, xg, s_sum, c_previous);
         const double pmult = fn_pMultiplier(nd.xa(i));
         const double ymult = fn_yMultiplier(nd.xa(i));
         const bool with_k = model == kWithoutWaterK;
@@ -369,7 +368,7 @@ void Stiff_Clay(StiffClay model, int k) {
         }
         PY_Store_Modulus(i, es);
         const double r = model == kWithWater ? s.pr : s.pc;
-        Sum_Layer_Resistance(k, i, r, r_previous);
+        Sum_Layer_Resistance(layer, i, r, r_previous);
         if (g.pd.XGround < -9.999999747378752E-06 && k == 1) {
             const double t = g.pd.XLayerBottom(1) - g.pd.XLayerTop(1);
             g.soil.rd_LayerResistance(1) = model == kWithWater ? t * 0.5 * (2.0 * s.ca * s.b + s.pc)
@@ -380,16 +379,16 @@ void Stiff_Clay(StiffClay model, int k) {
 
 }  // namespace
 
-void PY_StfClyBW(int k) { Stiff_Clay(kWithWater, k); }
+void PY_StfClyBW(const PyLayer& layer) { Stiff_Clay(kWithWater, layer); }
 
-void PY_StfClyAW(int k) {
+void PY_StfClyAW(const PyLayer& layer) {
     g.soil.rd_NumCycles = std::fmax(g.soil.rd_NumCycles, 1.0);
-    Stiff_Clay(kWithoutWater, k);
+    Stiff_Clay(kWithoutWater, layer);
 }
 
-void PY_StfClyAK(int k) {
+void PY_StfClyAK(const PyLayer& layer) {
     if (g.soil.rd_NumCycles == 0.0) g.soil.rd_NumCycles = 1.0;
-    Stiff_Clay(kWithoutWaterK, k);
+    Stiff_Clay(kWithoutWaterK, layer);
 }
 
 }  // namespace tarvex

@@ -92,12 +92,12 @@ void User_PY_Report(int k, int i, double xa, double xp, double b, double pmult, 
 
 }  // namespace
 
-void PY_UserPY(int k) {
+void PY_UserPY(const PyLayer& layer) {
+    const int k = layer.k;
     const PileNode& nd = g.nodes;
-    if (nd.IBOT < nd.ITOP) return;
     const double h = g.nodes.rd_PileLength / double(g.pd.i_NumIncrements);
     const double d1 = g.pd.rd_UserPyDepth(2 * k - 1), d2 = g.pd.rd_UserPyDepth(2 * k);
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
+    for (int i = layer.top; i <= layer.bottom; ++i) {
         const double xa = nd.xa(i);
         const double xp = PY_Node_Depth(i);
         const double b = PY_Pile_Width(i);
@@ -114,7 +114,7 @@ void PY_UserPY(int k) {
         const double p_top = Last_P(2 * k - 1), p_bottom = Last_P(2 * k);
         const double pult =
             std::fabs(d2 - d1) <= 1.0E-6 ? p_top : p_top + (xa - d1) * (p_bottom - p_top) / (d2 - d1);
-        if (i == nd.ITOP) g.soil.rd_LayerResistance(k) = 0.0;
+        if (i == layer.top) g.soil.rd_LayerResistance(k) = 0.0;
         g.soil.rd_LayerResistance(k) += h * pult;
     }
 }

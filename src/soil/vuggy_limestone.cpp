@@ -96,11 +96,10 @@ void Vuggy_Report(int k, int i, const VuggyCurve& s) {
 
 }  // namespace
 
-void PY_VuggyLS(int k) {
-    const PileNode& nd = g.nodes;
-    if (nd.IBOT < nd.ITOP) return;
+void PY_VuggyLS(const PyLayer& layer) {
+    const int k = layer.k;
     Check_Layer_Strength(k);
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
+    for (int i = layer.top; i <= layer.bottom; ++i) {
         const VuggyCurve s = Vuggy_Curve(k, i);
         if (PY_Report_Mode()) {
             Vuggy_Report(k, i, s);

@@ -58,7 +58,8 @@ double Depth_Into_Rock(int k, double xp) {
     return xr;
 }
 
-void Check_Strength(int k, int i, double qu) {
+void Check_Strength(const PyLayer& layer, int i, double qu) {
+    const int k = layer.k;
     const int units = g.pd.IUNITS;
     if (!on(g.soil.b_AtNode)) {
         if (units == kUnitsUS) {
@@ -73,7 +74,7 @@ void Check_Strength(int k, int i, double qu) {
                                   {"Problem:   The input value for compressive strength is less than or equal to zero.",
                                    "", "Solution:  Check the input values for layer " + Int_Text(k)});
     }
-    if (i > g.nodes.ITOP && qu < kNoStrength)
+    if (i > layer.top && qu < kNoStrength)
         Input_Check_Error(kNoStrengthBelowTop,
                               {"An error was detected when computing the p-y curve for weak rock.",
                                "Problem:   The input value for the compressive strength of a weak rock was ",
@@ -91,14 +92,15 @@ void Check_Krm(int k, double krm) {
     if (krm > kHighKrm) Record_Warning(-317);
 }
 
-WeakRockCurve Weak_Rock_Curve(int k, int i) {
+WeakRockCurve Weak_Rock_Curve(const PyLayer& layer, int i) {
+    const int k = layer.k;
     const PileNode& nd = g.nodes;
     WeakRockCurve s;
     s.xp = PY_Node_Depth(i);
     s.xg = s.xp - g.pd.XGround;
     s.b = PY_Pile_Width(i);
     s.qu = fn_c(s.xp);
-    Check_Strength(k, i, s.qu);
+    Check_Strength(layer, i, s.qu);
     s.gamma = fn_GammaAvg(s.xp);
     s.pm = fn_pMultiplier(nd.xa(i));
     s.ym = fn_yMultiplier(nd.xa(i));
@@ -178,13 +180,12 @@ void Weak_Rock_Report(int k, int i, const WeakRockCurve& s) {
 
 }  // namespace
 
-void PY_WeakRock(int k) {
-    const PileNode& nd = g.nodes;
+void PY_WeakRock(const PyLayer& layer) {
+    const int k = layer.k;
     if (g.soil.rd_NumCycles <= 0.0) g.soil.rd_NumCycles = 1.0;
-    if (nd.IBOT < nd.ITOP) return;
     double r_previous = 0.0;
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
-        const WeakRockCurve s = Weak_Rock_Curve(k, i);
+    for (int i = layer.top; i <= layer.bottom; ++i) {
+        const WeakRockCurve s = Weak_Rock_Curve(layer, i);
         if (PY_Report_Mode()) {
             Weak_Rock_Report(k, i, s);
             continue;
@@ -193,7 +194,7 @@ void PY_WeakRock(int k) {
         const double es = std::fabs(yc) >= s.yA ? s.pm * Weak_Rock_P(s, yc) / yc / s.ym : s.Kir;
         Check_Soil_Modulus(i, es, "weak rock");
         PY_Store_Modulus(i, es);
-        Sum_Layer_Resistance(k, i, s.pur, r_previous);
+        Sum_Layer_Resistance(layer, i, s.pur, r_previous);
     }
 }
 

@@ -34,9 +34,8 @@ void Apply_Rock_Rule(int k, RockRule rule) {
 
 // Runs the model of layer k over its nodes; errors of the model unwind from it.
 void Run_Layer_Model(int k, const PyModelRow& model) {
-    g.nodes.ITOP = g.nodes.i_TopNodeInLayer(k);
-    g.nodes.IBOT = g.nodes.i_BottomNodeInLayer(k);
-    model.routine(k);
+    const PyLayer layer{k, g.nodes.i_TopNodeInLayer(k), g.nodes.i_BottomNodeInLayer(k)};
+    if (layer.bottom >= layer.top) model.routine(layer);
 }
 
 }  // namespace

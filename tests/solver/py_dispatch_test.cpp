@@ -115,9 +115,7 @@ TEST(PyDispatch, VuggyLimestonePassEqualsTheSweepOverEveryNode) {
             Set_Up_Vuggy_Layers(counter, tally);
             for (int i = 1; i <= g.nodes.i_NumNodes; ++i) {
                 for (int k : {2, 4}) {
-                    g.nodes.ITOP = g.nodes.i_TopNodeInLayer(k);
-                    g.nodes.IBOT = g.nodes.i_BottomNodeInLayer(k);
-                    PY_VuggyLS(k);
+                    PY_VuggyLS({k, g.nodes.i_TopNodeInLayer(k), g.nodes.i_BottomNodeInLayer(k)});
                     if (g.soil.i_RockLayersAbove > 0) g.soil.b_BelowRock(k) = kTrue;
                     ++g.soil.i_RockLayersAbove;
                 }
