@@ -136,10 +136,6 @@ void PY_APISand(const PyLayer& layer) {
         s.xg = xg;
         bool default_k = false;
         s.k = Sand_Subgrade_K(k, xp, in, default_k);
-        if (default_k) {
-            g.pd.rd_LayerKTop(k) = 0.0;
-            g.pd.rd_LayerKBottom(k) = 0.0;
-        }
         const SandAngles& w = s.w;
         const double tp = Tan(w.phi), ta = Tan(w.alpha), tb = Tan(w.beta);
         s.C1 = tb * (w.Kp * ta + w.K0 * (tp * Sin(w.beta) * (1.0 / Cos(w.alpha) + 1.0) - ta));

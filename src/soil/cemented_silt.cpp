@@ -95,10 +95,10 @@ double Default_K(double c, double gamma, double phid) {
 
 // The layer's k at depth xp; a layer with a top value but no bottom value keeps the top value.
 double Silt_K(int k, double xp, double c, double gamma, double phid) {
-    ProblemData& pd = g.pd;
-    if (!(pd.rd_LayerKTop(k) > 0.0)) return Default_K(c, gamma, phid);
-    if (pd.rd_LayerKBottom(k) == 0.0) pd.rd_LayerKBottom(k) = pd.rd_LayerKTop(k);
-    const double kt = pd.rd_LayerKTop(k), kb = pd.rd_LayerKBottom(k);
+    const ProblemData& pd = g.pd;
+    const double kt = pd.rd_LayerKTop(k);
+    if (!(kt > 0.0)) return Default_K(c, gamma, phid);
+    const double kb = pd.rd_LayerKBottom(k) == 0.0 ? kt : pd.rd_LayerKBottom(k);
     if (kt == kb) return kt;
     return kt + (kb - kt) * (xp - pd.XLayerTop(k)) / (pd.XLayerBottom(k) - pd.XLayerTop(k));
 }

@@ -41,12 +41,16 @@ inline double Layer_Profile_Value(const Column& v, int k, double xp) {
     return v1 + (v2 - v1) * (xp - z1) / (z2 - z1);
 }
 
-// Subgrade modulus k of layer k at depth xp, linear between its top and bottom values.
-inline double Layer_K_At(int k, double xp) {
+// Subgrade modulus k of layer k at depth xp, linear between kt at its top and kb at its bottom.
+inline double Layer_K_At(int k, double xp, double kt, double kb) {
     const ProblemData& pd = g.pd;
-    const double kt = pd.rd_LayerKTop(k), kb = pd.rd_LayerKBottom(k);
     if (kt == kb || pd.XLayerBottom(k) == pd.XLayerTop(k)) return kt;
     return kt + (kb - kt) * (xp - pd.XLayerTop(k)) / (pd.XLayerBottom(k) - pd.XLayerTop(k));
+}
+
+// The same between the layer's input values.
+inline double Layer_K_At(int k, double xp) {
+    return Layer_K_At(k, xp, g.pd.rd_LayerKTop(k), g.pd.rd_LayerKBottom(k));
 }
 
 // Integrated ultimate resistance of layer k (read by the layering correction of

@@ -157,8 +157,8 @@ StiffClayCurve Stiff_Clay_Node(StiffClay model, const PyLayer& layer, int i, dou
                      : (cyclic ? kDefaultKCyclicSI : kDefaultKStaticSI)[cls];
         } else {
             // A bottom value left at zero takes the top value.
-            if (pd.rd_LayerKBottom(k) <= 0.0) g.pd.rd_LayerKBottom(k) = ktop;
-            s.k = Layer_K_At(k, xp);
+            const double kbottom = pd.rd_LayerKBottom(k) <= 0.0 ? ktop : pd.rd_LayerKBottom(k);
+            s.k = Layer_K_At(k, xp, ktop, kbottom);
         }
     }
 
