@@ -160,7 +160,7 @@ void PY_APISand(const PyLayer& layer) {
         const double yc = PY_Relative_Deflection(i, ymult);
         PY_Store_Modulus(i, yc >= 1.0E-14 ? pmult * Api_Sand_Curve(s, yc) / yc / ymult : s.k * s.x);
         Sum_Layer_Resistance(layer, i, Api_Sand_Curve(s, 3.0 * s.b / 80.0), r_previous);
-        if (g.pd.XGround < -9.999999747378752E-06 && k == 1)
+        if (g.pd.XGround < kGroundAboveHead && k == 1)
             g.soil.rd_LayerResistance(1) =
                 Api_Sand_Curve(s, 3.0 * s.b / 80.0) * 0.5 * (g.pd.XLayerBottom(1) - g.pd.XLayerTop(1));
     }

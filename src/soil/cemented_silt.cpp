@@ -22,23 +22,17 @@ namespace tarvex {
 namespace {
 
 constexpr double kSiltK0 = double(0.4f);
-constexpr double kMatlockJ = 0.5;
-constexpr double kNoStrength = 1.0E-10;
 constexpr double kZeroSign = 1.0E-20;       // sign threshold of the sloping ground factor
 constexpr double kSandSign = 1.0E-14;       // sign threshold of the sloping wedge
 constexpr double kSlopingGround = 1.0E-20;
 constexpr double kFlatWedge = 1.0E-10;
 constexpr double kSmallDeflection = 1.0E-14;
-constexpr double kAboveHead = -9.999999747378752E-06;
 constexpr double kPlateauStep = 0.05000000074505806;  // report points beyond yu
 constexpr double kPmcFactor = 1.5;
 constexpr int kNoCohesion = 48, kNoFriction = 10, kSlopeTooSteep = 11, kSlopeOverFriction = 23;
 
-// Default epsilon-50 (reported only) by strength band: lower band limits in psi and kPa.
-constexpr double kEps50BandUS[4] = {3.472222328186035, 6.94444465637207, 13.88888931274414, 27.77777862548828};
-constexpr double kEps50BandSI[4] = {23.94013023376465, 47.8802604675293, 95.7605209350586, 191.5210418701172};
-constexpr double kEps50Default[5] = {0.019999999552965164, 0.009999999776482582, 0.004999999888241291,
-                                     0.004999999888241291, 0.004000000189989805};
+// Default epsilon-50 (reported only): the lower limits of the strength bands in kPa of the silt criteria.
+constexpr double kSiltEps50BandSI[4] = {23.94013023376465, 47.8802604675293, 95.7605209350586, 191.5210418701172};
 
 // Default subgrade modulus: a base value by strength band and loading, and an
 // increment by unit weight and friction angle (pci, kN/m3).
@@ -79,7 +73,7 @@ int Band(double c, const double* limits, int count) {
 
 double Default_Eps50(double c, double eps50) {
     if (g.pd.IUNITS == kUnitsUS) return kEps50Default[Band(c, kEps50BandUS, 4)];
-    if (g.pd.IUNITS == kUnitsSI) return kEps50Default[Band(c, kEps50BandSI, 4)];
+    if (g.pd.IUNITS == kUnitsSI) return kEps50Default[Band(c, kSiltEps50BandSI, 4)];
     return eps50;
 }
 
@@ -285,7 +279,7 @@ void PY_CemSilt(const PyLayer& layer) {
         Check_Soil_Modulus(i, es, "cemented silt");
         PY_Store_Modulus(i, es);
         Sum_Layer_Resistance(layer, i, s.pu, r_previous);
-        if (g.pd.XGround < kAboveHead && k == 1)
+        if (g.pd.XGround < kGroundAboveHead && k == 1)
             g.soil.rd_LayerResistance(1) = (3.0 * s.c * s.b + s.pu) * 0.5 * (g.pd.XLayerBottom(1) - g.pd.XLayerTop(1));
     }
 }

@@ -39,7 +39,7 @@ constexpr double kMinConfinement = 9.999999747378752E-06;
 constexpr double kReferenceWidthSI = double(0.3048f);              // m
 constexpr double kReferenceWidthUS = 12.0;                         // in
 constexpr double kSmallDeflection = 1.0E-14;
-constexpr int kNoStrength = 44, kNoModulus = 45;
+constexpr int kNoStrengthError = 44, kNoModulus = 45;
 
 // Hoek-Brown rock mass constants, the same at every node.
 struct HoekBrown {
@@ -96,7 +96,7 @@ void Check_Layer_Values(int k) {
     const double qt = pd.rd_ProfileStrength(2 * k - 1), qb = pd.rd_ProfileStrength(2 * k);
     if (!(qt > 0.0 && qb > 0.0))
         Input_Check_Error(
-            kNoStrength,
+            kNoStrengthError,
             {"Problem:  The uniaxial compressive strength of intact rock (sigma_ci) of a massive rock ",
              "          layer is less than or equal to zero.  Layer = " + Int_Text(k) +
                  ", at top = " + Edit_E(qt, 12, 4) + ", at bottom = " + Edit_E(qb, 12, 4),

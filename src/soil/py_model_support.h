@@ -19,6 +19,16 @@
 
 namespace tarvex {
 
+constexpr double kNoStrength = 1.0E-10;  // a strength (or friction angle) of at most this is none
+// The ground surface lies above the pile head when XGround is below this (-1e-5 in single precision);
+// the first layer's resistance is then summed over the whole layer.
+constexpr double kGroundAboveHead = -9.999999747378752E-06;
+constexpr double kMatlockJ = 0.5;  // J of the Matlock soft clay criteria
+
+// Default epsilon-50 of clay by strength band: the lower band limits in psi, the values by band.
+constexpr double kEps50BandUS[4] = {3.472222328186035, 6.94444465637207, 13.88888931274414, 27.77777862548828};
+constexpr double kEps50Default[5] = {double(0.02f), double(0.01f), double(0.005f), double(0.005f), double(0.004f)};
+
 // A unit label without its trailing blanks.
 template <int N>
 inline std::string Label(const Text<N>& t) {

@@ -319,7 +319,7 @@ void PY_Sand(const PyLayer& layer) {
         }
         PY_Store_Modulus(i, es);
         Sum_Layer_Resistance(layer, i, s.pu, r_previous);
-        if (g.pd.XGround < -9.999999747378752E-06 && k == 1)
+        if (g.pd.XGround < kGroundAboveHead && k == 1)
             g.soil.rd_LayerResistance(1) = s.pu * 0.5 * (g.pd.XLayerBottom(1) - g.pd.XLayerTop(1));
     }
 }

@@ -20,21 +20,16 @@ namespace tarvex {
 
 namespace {
 
-constexpr double kMatlockJ = 0.5;
 constexpr double kThird = 0.3333333432674408;               // 1/3 in single precision
 constexpr double kCyclicPcFactor = 0.7211247682571411;      // 0.5 * 3^(1/3)
 constexpr double kLimitSlopeFactor = 0.01077217236161232;   // 0.5 * (1e-5)^(1/3)
 constexpr double kLimitSlopeY = 2.9999999242136255E-05;     // 3e-5
 constexpr double kSmallY = 9.999999747378752E-06;           // 1e-5 of y50: the straight initial branch
-constexpr double kNoStrength = 1.0E-10;
-constexpr double kAboveHead = -9.999999747378752E-06;
 constexpr double kHighStrengthUS = 8.68055534362793;        // psi (1,250 psf)
 constexpr double kHighStrengthSI = 59.85032272338867;       // kPa
 
-// Default epsilon-50 by strength band: lower band limits in psi and kPa.
-constexpr double kEps50BandUS[4] = {3.472222328186035, 6.94444465637207, 13.88888931274414, 27.77777862548828};
+// Lower limits of the strength bands of the default epsilon-50 in kPa.
 constexpr double kEps50BandSI[4] = {23.940128326416016, 47.88025665283203, 95.76051330566406, 191.52102661132812};
-constexpr double kEps50Default[5] = {double(0.02f), double(0.01f), double(0.005f), double(0.005f), double(0.004f)};
 
 // Deflections of the reported curve, in multiples of y50.
 constexpr int kReportedCurvePoints = 17;
@@ -229,7 +224,7 @@ void Sum_Soft_Clay_Resistance(const SoftClayModel& m, const PyLayer& layer, int 
         if (s.x < s.Xr) r += (prev.pd + pdr) * h / 2;
     }
     if (i == layer.bottom) r += s.pu * h;
-    if (pd.XGround < kAboveHead && k == 1)
+    if (pd.XGround < kGroundAboveHead && k == 1)
         r = (3 * s.c * s.b + s.pu) * 0.5 * (pd.XLayerBottom(1) - pd.XLayerTop(1));
     prev = {s.pu, s.pc, pdr};
 }

@@ -124,7 +124,7 @@ StiffClayCurve Stiff_Clay_Node(StiffClay model, const PyLayer& layer, int i, dou
     const bool at_interface = on(g.soil.b_AtNode);
     s.gamma = fn_GammaAvg(xp);
     s.eps50 = fn_Eps50(xp);
-    if (i > layer.top && s.c < 1.0E-10) Stiff_Clay_Zero_Strength(model);
+    if (i > layer.top && s.c < kNoStrength) Stiff_Clay_Zero_Strength(model);
     if (!at_interface) Stiff_Clay_Strength_Warnings(model, s.c);
 
     // Average strength over the layer's nodes down to this one.
@@ -369,7 +369,7 @@ void Stiff_Clay(StiffClay model, const PyLayer& layer) {
         PY_Store_Modulus(i, es);
         const double r = model == kWithWater ? s.pr : s.pc;
         Sum_Layer_Resistance(layer, i, r, r_previous);
-        if (g.pd.XGround < -9.999999747378752E-06 && k == 1) {
+        if (g.pd.XGround < kGroundAboveHead && k == 1) {
             const double t = g.pd.XLayerBottom(1) - g.pd.XLayerTop(1);
             g.soil.rd_LayerResistance(1) = model == kWithWater ? t * 0.5 * (2.0 * s.ca * s.b + s.pc)
                                                                : t * 0.5 * (3.0 * s.cg * s.b + s.pc);

@@ -20,7 +20,7 @@ constexpr double kInitialSlope = 2000.0;         // k1 / cu
 constexpr double kSecondSlope = 100.0;           // slope of the second line / cu
 constexpr double kLowStrengthUS = 1000.0, kHighStrengthUS = 2500.0;  // psi
 constexpr double kLowStrengthSI = 6895.0, kHighStrengthSI = 17237.5; // kPa
-constexpr int kNoStrength = 51;
+constexpr int kNoStrengthError = 51;
 
 struct VuggyCurve {
     double xp = 0, xg = 0, b = 0, qu = 0, cu = 0, gamma = 0;
@@ -40,7 +40,7 @@ void Check_Layer_Strength(int k) {
     const double top = pd.rd_ProfileStrength(2 * k - 1), bottom = pd.rd_ProfileStrength(2 * k);
     if (top > 0.0 && bottom > 0.0) return;
     Input_Check_Error(
-        kNoStrength,
+        kNoStrengthError,
         {"Problem:  The uniaxial compressive strength of a vuggy limestone layer is less than or ",
          "          equal to zero.  Layer = " + Int_Text(k) + ", strength at top = " + Edit_E(top, 12, 4) +
              ", at bottom = " + Edit_E(bottom, 12, 4),

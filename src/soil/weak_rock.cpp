@@ -25,7 +25,6 @@ constexpr double kSurfaceKirSlope = 400.0;
 constexpr double kDeepKir = 500.0;
 constexpr double kYaExponent = 1.3329999446868896;       // 1.333 in single precision, not 4/3
 constexpr double kDepthNudge = 1.0E-8;
-constexpr double kNoStrength = 1.0E-10;
 constexpr double kLowKrm = 4.999999873689376E-05;
 constexpr double kHighKrm = 0.0005000000237487257;
 constexpr double kLowStrengthUS = 100.0, kHighStrengthUS = 1000.0;  // psi
