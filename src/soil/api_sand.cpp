@@ -7,6 +7,7 @@
 #include "engine/elementary.h"
 #include "input/input_errors.h"
 #include "output/plot_file.h"
+#include "soil/py_curves.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -21,21 +22,6 @@ constexpr double kApiK0 = 0.4000000059604645;
 constexpr double kApiSlopeA = 0.800000011920929;  // decrease of A with x / b under static loading
 constexpr double kApiMinA = 0.8999999761581421;   // A under cyclic loading, and its floor
 constexpr double kReportStep = 0.19634954084936207;  // pi / 16: the report spans pi A pu / (k x)
-
-// One API sand curve.
-struct ApiSand {
-    SandAngles w;
-    double b = 0, gamma = 0, x = 0, xg = 0, k = 0;
-    double C1 = 0, C2 = 0, C3 = 0;
-    double pus = 0, pud = 0, ps = 0;  // shallow, deep and governing ultimate resistance
-    double A = 0;
-};
-
-double Api_Sand_Curve(const ApiSand& s, double y) {
-    const double apu = s.A * s.ps;
-    if (s.x < 1.0E-10 || apu == 0.0) return 0.0;  // no resistance at the surface (nor without weight)
-    return apu * Tanh(s.k * s.x * y / apu);
-}
 
 // Slope factor D on sloping ground (0 means: the deep resistance governs). A
 // deflection within 1e-14 of zero keeps the previous node's D, except an exact

@@ -10,6 +10,7 @@
 #include "engine/elementary.h"
 #include "model/constants.h"
 #include "output/plot_file.h"
+#include "soil/py_curves.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -45,25 +46,6 @@ constexpr double kHeavyUS = 0.04500000178813934, kHeavySI = 12.225000381469727;
 constexpr double kKIncrementUS[2][3] = {{20, 60, 125}, {25, 90, 225}};  // light, heavy; phi <= 30, <= 36, above
 constexpr double kKIncrementSI[2][3] = {{5428.93994140625, 16286.830078125, 33930.8984375},
                                         {6786.18017578125, 24430.240234375, 61075.6015625}};
-
-struct SiltCurve {
-    double xp = 0, xg = 0, b = 0, c = 0, gamma = 0, eps50 = 0, phid = 0;
-    SandAngles w;
-    double k = 0, x = 0, kx = 0;
-    double pst = 0, psd = 0, ps = 0, puc = 0;
-    double A = 0, B = 0, pu = 0, pmc = 0, ym = 0, yu = 0;
-    double m = 0, n = 0, C = 0, yk = 0;
-    double pmult = 1, ymult = 1;
-};
-
-double Silt_P(const SiltCurve& s, double y) {
-    double p;
-    if (y <= s.yk) p = s.kx * y;
-    else if (y <= s.ym) p = s.n == 0.0 ? s.pmc : s.C * Pow(y, 1.0 / s.n);
-    else if (y <= s.yu) p = s.pmc + s.m * (y - s.ym);
-    else p = s.pu;
-    return p > s.kx * y ? s.kx * y : p;  // a p that is not a number stays so, to be caught
-}
 
 int Band(double c, const double* limits, int count) {
     int n = 0;

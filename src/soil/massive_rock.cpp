@@ -9,6 +9,7 @@
 #include "input/input_errors.h"
 #include "engine/elementary.h"
 #include "model/constants.h"
+#include "soil/py_curves.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -50,15 +51,6 @@ struct HoekBrown {
     double fNu = Exp(kPoissonExponent);
     double K0 = 1.0 - Sin(45.0);  // the argument is taken in radians
 };
-
-struct MassRockCurve {
-    double xp = 0, xg = 0, H = 0, b = 0, EI = 0, qu = 0, gamma = 0;
-    double sigma1 = 0, phi = 0, cp = 0;  // major principal stress, equivalent friction angle and cohesion
-    double puW = 0, puD = 0, pu = 0, Eir = 0, Em = 0, Ki = 0;
-    double pm = 1, ym = 1;
-};
-
-double Mass_Rock_P(const MassRockCurve& s, double y) { return y / (1.0 / s.Ki + y / s.pu); }
 
 // Ultimate resistance of the wedge and of flow around the shaft at depth H.
 void Mass_Rock_Resistance(const HoekBrown& hb, MassRockCurve& s) {

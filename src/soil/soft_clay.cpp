@@ -11,6 +11,7 @@
 #include "output/fortran_edit.h"
 #include "output/plot_file.h"
 #include "output/report_lines.h"
+#include "soil/py_curves.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -20,11 +21,7 @@ namespace tarvex {
 
 namespace {
 
-constexpr double kThird = 0.3333333432674408;               // 1/3 in single precision
 constexpr double kCyclicPcFactor = 0.7211247682571411;      // 0.5 * 3^(1/3)
-constexpr double kLimitSlopeFactor = 0.01077217236161232;   // 0.5 * (1e-5)^(1/3)
-constexpr double kLimitSlopeY = 2.9999999242136255E-05;     // 3e-5
-constexpr double kSmallY = 9.999999747378752E-06;           // 1e-5 of y50: the straight initial branch
 constexpr double kHighStrengthUS = 8.68055534362793;        // psi (1,250 psf)
 constexpr double kHighStrengthSI = 59.85032272338867;       // kPa
 
@@ -66,27 +63,6 @@ constexpr SoftClayModel kSoftClayJCriteria = {
     "p-y Curve Computed Using the Soft Clay Criteria with J", "J parameter", "y_50", "Xr", "",
     "Line 7:  p-y curve depth in soft clay with J, no. points on p-y curve no. ", "API soft clay",
     ") when computing the p-y curve for soft clay with J."};
-
-// One soft clay curve at a node.
-struct SoftClayCurve {
-    double xp = 0, xg = 0;   // depth below the pile head, below the ground surface
-    double b = 0, c = 0, gamma = 0, eps50 = 0, J = 0, y50 = 0;
-    double x = 0;            // equivalent depth
-    double Np_level = 0;     // ultimate resistance factor on level ground
-    double Xr = 0, F = 1;    // transition depth, sloping ground factor
-    double pu = 0, pc = 0, pd = 0, es_lim = 0;
-    double pm = 1, ym = 1;   // p- and y-multipliers
-};
-
-double Soft_Clay_P(const SoftClayCurve& s, double y) {
-    if (y < kSmallY * s.y50) return s.es_lim * y;
-    const double shape = 0.5 * s.pu * Pow(y / s.y50, kThird);
-    if (!on(g.pd.b_CyclicLoading)) return y <= 8 * s.y50 ? shape : s.pu;
-    if (y <= 3 * s.y50) return shape;
-    if (s.x >= s.Xr) return s.pc;
-    if (y <= 15 * s.y50) return s.pc + (s.pd - s.pc) * (y - 3 * s.y50) / (12 * s.y50);
-    return s.pd;
-}
 
 double Default_Eps50(const SoftClayModel& m, double c) {
     const double* band;
@@ -145,6 +121,7 @@ SoftClayCurve Soft_Clay_Curve(const SoftClayModel& m, const PyLayer& layer, int 
     const ProblemData& pd = g.pd;
     const PileNode& nd = g.nodes;
     SoftClayCurve s;
+    s.cyclic = on(pd.b_CyclicLoading);
     s.xp = PY_Node_Depth(i);
     s.xg = s.xp - pd.XGround;
     s.b = PY_Pile_Width(i);

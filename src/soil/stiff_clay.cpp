@@ -8,6 +8,7 @@
 #include "engine/elementary.h"
 #include "input/input_errors.h"
 #include "output/plot_file.h"
+#include "soil/py_curves.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -46,27 +47,6 @@ constexpr double kDefaultKStaticSI[4] = {67861.796875, 135723.59375, 271447.1875
 constexpr double kDefaultKCyclicSI[4] = {27144.7109375, 54289.3984375, 108578.8984375, 217157.703125};
 
 // Single-precision constants of the free-water criteria.
-constexpr double kPctFactor = double(2.83f);
-constexpr double kStaticDrop = double(0.055f);
-constexpr double kStaticResidual = double(0.411f);
-constexpr double kYpFactor = double(4.1f);
-constexpr double kCyclicPeakAt = double(0.45f);
-constexpr double kCyclicFirst = double(0.6f);
-constexpr double kCyclicSecond = double(1.8f);
-constexpr double kCyclicLevel = double(0.936f);
-constexpr double kCyclicSlope = double(0.085f);
-constexpr double kCyclicFinal = double(0.102f);
-constexpr double kCyclicResidualAs = double(0.4182f);
-constexpr double kCycleFactor = double(0.6f);  // growth of y50 with log10 N
-
-// Values of one stiff clay curve.
-struct StiffClayCurve {
-    double b = 0, c = 0, ca = 0, cg = 0, gamma = 0, eps50 = 0, k = 0;
-    double x = 0, F = 1;
-    double As = 0, Ac = 0;         // free-water coefficients
-    double pct = 0, pcd = 0, pc = 0;  // shallow, deep and governing resistance (pu without free water)
-    double y50 = 0, kx = 0, pr = 0;   // pr: final resistance with free water
-};
 
 int Strength_Class(double c, const double (&bounds)[3]) {
     for (int n = 0; n < 3; ++n)
@@ -119,6 +99,8 @@ StiffClayCurve Stiff_Clay_Node(StiffClay model, const PyLayer& layer, int i, dou
     const PileNode& nd = g.nodes;
     const ProblemData& pd = g.pd;
     StiffClayCurve s;
+    s.cyclic = on(pd.b_CyclicLoading);
+    s.cycles = g.soil.rd_NumCycles;
     s.b = PY_Pile_Width(i);
     s.c = fn_c(xp);
     const bool at_interface = on(g.soil.b_AtNode);
@@ -188,29 +170,6 @@ void With_Water_Resistance(StiffClayCurve& s) {
     s.pr = f * s.pc;
 }
 
-double With_Water_Curve(const StiffClayCurve& s, double y) {
-    const double pc = s.pc, y50 = s.y50, As = s.As;
-    double p;
-    if (!on(g.pd.b_CyclicLoading)) {
-        if (y <= As * y50) p = 0.5 * pc * std::sqrt(y / y50);
-        else if (y <= 6.0 * As * y50)
-            p = (0.5 * std::sqrt(y / y50) - kStaticDrop * Pow(y / (As * y50) - 1.0, 1.25)) * pc;
-        else if (y <= 18.0 * As * y50)
-            p = 0.5 * std::sqrt(6.0 * As) * pc - kStaticResidual * pc - 0.0625 * pc * (y - 6.0 * As * y50) / y50;
-        else
-            p = 0.5 * std::sqrt(6.0 * As) * pc - 0.75 * As * pc - kStaticResidual * pc;
-    } else {
-        const double yp = kYpFactor * As * y50;
-        if (y <= kCyclicFirst * yp)
-            p = s.Ac * pc * (1.0 - Pow(std::fabs((y - kCyclicPeakAt * yp) / (kCyclicPeakAt * yp)), 2.5));
-        else if (y <= kCyclicSecond * yp)
-            p = kCyclicLevel * s.Ac * pc - kCyclicSlope * pc * (y - kCyclicFirst * yp) / y50;
-        else
-            p = kCyclicLevel * s.Ac * pc - kCyclicFinal * pc * yp / y50;
-    }
-    return std::fmin(p, s.kx * y);
-}
-
 void With_Water_Report(int k, int i, double xp, double xg, const StiffClayCurve& s, double pmult,
                        double ymult) {
     const bool cyclic = on(g.pd.b_CyclicLoading);
@@ -267,18 +226,6 @@ void Without_Water_Resistance(StiffClayCurve& s, bool with_k) {
     s.pc = std::fmin(s.pct, s.pcd);
     s.y50 = 2.5 * s.eps50 * s.b;
     if (with_k) s.kx = s.k * s.x;
-}
-
-double Without_Water_Curve(const StiffClayCurve& s, double y, bool with_k) {
-    const double pu = s.pc;
-    if (!on(g.pd.b_CyclicLoading)) {
-        if (y > 16.0 * s.y50) return pu;
-        const double p = 0.5 * pu * Pow(y / s.y50, 0.25);
-        return with_k ? std::fmin(p, s.kx * y) : p;
-    }
-    const double n = g.soil.rd_NumCycles;
-    double p = std::fmin(0.5 * pu * Pow(y / ((1.0 + kCycleFactor * Log10(n)) * s.y50), 0.25), pu);
-    return with_k ? std::fmin(p, s.kx * y) : p;
 }
 
 void Without_Water_Report(int k, int i, double xp, double xg, const StiffClayCurve& s, double pmult,

@@ -7,6 +7,7 @@
 #include "input/input_errors.h"
 #include "engine/elementary.h"
 #include "output/plot_file.h"
+#include "soil/py_curves.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -31,18 +32,6 @@ constexpr double kLowStrengthUS = 100.0, kHighStrengthUS = 1000.0;  // psi
 constexpr double kLowStrengthSI = 689.5, kHighStrengthSI = 6895.0;  // kPa
 constexpr int kStrengthNotPositive = 62, kNoStrengthBelowTop = 16, kKrmNotPositive = 63;
 constexpr int kYrmNotPositive = 22, kNoInitialSlope = 49;
-
-// One weak rock curve at a node.
-struct WeakRockCurve {
-    double xp = 0, xg = 0, b = 0, qu = 0, gamma = 0, rqd = 0, Eir = 0, krm = 0;
-    double alpha = 0, xr = 0, pur = 0, Kir = 0, yrm = 0, yA = 0;
-    double pm = 1, ym = 1;
-};
-
-double Weak_Rock_P(const WeakRockCurve& s, double y) {
-    if (y < s.yA) return s.Kir * y;
-    return std::fmin(0.5 * s.pur * Pow(y / s.yrm, 0.25), s.pur);
-}
 
 // Depth into the rock mass: from the top of layer k and of the weak rock and
 // vuggy limestone layers directly above it.
