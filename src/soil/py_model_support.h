@@ -138,10 +138,13 @@ inline void Check_Soil_Modulus(int i, double es, std::string_view model) {
     Stop_Runtime_Error(kModulusNotANumber);
 }
 
-// A block written to the runtime message file only.
-inline void Write_Msg_Block(std::initializer_list<std::string_view> lines) {
-    if (g_Out.msg.open) End(g_Out.msg);
-    for (auto line : lines) Put_Line(g_Out.msg, line);
+// A block of lines written to one channel, after the line it has open.
+inline void Write_Channel_Block(Channel& ch, std::initializer_list<std::string_view> lines) {
+    if (ch.open) End(ch);
+    for (auto line : lines) Put_Line(ch, line);
 }
+
+// A block written to the runtime message file only.
+inline void Write_Msg_Block(std::initializer_list<std::string_view> lines) { Write_Channel_Block(g_Out.msg, lines); }
 
 }  // namespace tarvex

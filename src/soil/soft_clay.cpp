@@ -1,6 +1,14 @@
 // Matlock (1970) soft clay p-y curves, and the same criteria with a J that
 // varies with depth: p/pu = 0.5 (y/y50)^(1/3) up to 8 y50 (static), or to
 // 3 y50 followed by the cyclic plateau or the reduced resistance above Xr.
+//
+// The shape of a model file: its curve record and p(y) are in py_curves.h; here
+// the record of a node is built from the soil and pile values there
+// (Soft_Clay_Curve), turned into the node's secant modulus, summed into the
+// layer resistance the layering correction reads, or reported at a requested
+// depth. The routine gets its layer's span from the dispatcher; the model's
+// row in py_model_table.cpp says what the reader, the echo and the dispatcher
+// need to know of it.
 #include <cmath>
 #include <string>
 
@@ -77,11 +85,6 @@ double Default_Eps50(const SoftClayModel& m, double c) {
     return kEps50Default[n];
 }
 
-void Put_Lines(Channel& ch, std::initializer_list<std::string_view> lines) {
-    if (ch.open) End(ch);
-    for (auto line : lines) Put_Line(ch, line);
-}
-
 [[noreturn]] void Stop_Zero_Strength(const SoftClayModel& m, const PyLayer& layer, int i, const SoftClayCurve& s) {
     const int k = layer.k;
     const std::string where = "Layer no. = " + Int_Text(k) + ", Node no. = " + Int_Text(i) +
@@ -90,7 +93,7 @@ void Put_Lines(Channel& ch, std::initializer_list<std::string_view> lines) {
     const std::string problem = std::string("Problem:  A negative or zero value of cohesion was input for a ") +
                                 (m.with_j ? "soft clay soil with J." : "soft clay soil.");
     auto block = [&](Channel& ch, bool report) {
-        Put_Lines(ch, {Input_Error_Heading(m.zero_strength_error), "",
+        Write_Channel_Block(ch, {Input_Error_Heading(m.zero_strength_error), "",
                        "An error was detected that is related to an incompatibility between the input ",
                        "data defining soil layering and soil shear strength values when computing a ",
                        "p-y curve using the Matlock soft clay criteria.", "", problem, "",
@@ -108,7 +111,7 @@ void Put_Lines(Channel& ch, std::initializer_list<std::string_view> lines) {
 [[noreturn]] void Stop_Modulus_Not_A_Number(const SoftClayModel& m, int i, bool limit_branch) {
     const std::string what = limit_branch ? "The default value of soil modulus computed in "
                                           : "The computed value of soil modulus computed in ";
-    Put_Lines(g_Out.report,
+    Write_Channel_Block(g_Out.report,
               {limit_branch ? Runtime_Error_Heading(m.limit_nan_error) : std::string(m.nan_heading_curve), "",
                what + m.model_text + " is not-a-number for node number " + Int_Text(i), "",
                "This problem is usually due to a required soil property being left equal to zero."});
@@ -233,8 +236,7 @@ void Report_Soft_Clay_Curve(const SoftClayModel& m, int k, int i, const SoftClay
     PY_Report_Value("pu_s", s.c * s.b * s.Np_level, 3, Unit_Force_Per_Length());
     PY_Report_Value("pu_d", 9 * s.c * s.b, 3, Unit_Force_Per_Length());
     PY_Report_Value(m.y50_label, s.y50, 5, len);
-    PY_Report_Value("p-multiplier", s.pm, 5);
-    PY_Report_Value("y-multiplier", s.ym, 5);
+    PY_Report_Multipliers(s.pm, s.ym);
     if (cycles) {
         PY_Report_Value("Number of cycles of loading", g.soil.rd_NumCycles, 0, m.cycles_unit);
         PY_Report_Value(m.xr_label, s.Xr, 3, len);
