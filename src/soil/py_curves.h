@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/elementary.h"
+#include "input/limits.h"
 #include "model/constants.h"
 #include "soil/sand_wedge.h"
 
@@ -260,6 +261,54 @@ struct MassRockCurve {
 };
 
 inline double Mass_Rock_P(const MassRockCurve& s, double y) { return y / (1.0 / s.Ki + y / s.pu); }
+
+// --- User-input curves: linear between their points, interpolated in depth ----------------------
+
+// One input curve: n points of ascending y, y[0] and p[0] the first.
+struct UserCurve {
+    int n = 0;
+    double y[kMaxUserPyPairs] = {};
+    double p[kMaxUserPyPairs] = {};
+};
+
+// The curves at the layer's top (depth d1) and bottom (d2), and the node's axial distance xa.
+struct UserPyCurve {
+    UserCurve top, bottom;
+    double d1 = 0, d2 = 0, xa = 0;
+};
+
+// Resistance of one curve at deflection y. Below the first point the curve runs
+// straight from the origin; a curve of one point is flat; beyond the last, its p.
+inline double User_Curve_P(const UserCurve& c, double y) {
+    const int n = c.n;
+    if (n < 1) return 0.0;
+    const double y1 = c.y[0], p1 = c.p[0];
+    if (y == y1) return p1;
+    if (y > c.y[n - 1]) return c.p[n - 1];
+    if (n < 2) return p1;
+    if (y < y1) return y1 > 0.0 ? p1 * y / y1 : p1;
+    int m = n;
+    for (int q = 2; q <= n - 1; ++q)
+        if (c.y[q - 2] < y && y <= c.y[q - 1]) {
+            m = q;
+            break;
+        }
+    const double ya = c.y[m - 2], yb = c.y[m - 1];
+    const double pa = c.p[m - 2], pb = c.p[m - 1];
+    if (yb == ya) return pb;
+    return pa + (y - ya) * (pb - pa) / (yb - ya);
+}
+
+// Value v_top at depth d1 and v_bottom at d2, linear in the node's axial distance; 0 outside.
+inline double User_Between_Curves(const UserPyCurve& s, double v_top, double v_bottom) {
+    if (s.xa < s.d1 || s.xa > s.d2) return 0.0;
+    if (s.d2 == s.d1) return v_top;
+    return v_top + (v_bottom - v_top) * (s.xa - s.d1) / (s.d2 - s.d1);
+}
+
+inline double User_PY_P(const UserPyCurve& s, double y) {
+    return User_Between_Curves(s, User_Curve_P(s.top, y), User_Curve_P(s.bottom, y));
+}
 
 // --- Elastic subgrade: a straight line of the subgrade modulus -------------------------------------
 

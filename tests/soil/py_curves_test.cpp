@@ -252,6 +252,34 @@ TEST(PyCurves, MassiveRock) {
     Expect_Close(Mass_Rock_P(s, s.pu / s.Ki), 0.5 * s.pu, s.pu / s.Ki, "half of pu at pu / Ki");
 }
 
+// --- User-input curves: each linear between its points (straight from the origin below the first,
+// flat beyond the last), the two interpolated in the node's distance between their depths.
+UserCurve Curve(std::vector<std::pair<double, double>> points) {
+    UserCurve c;
+    for (auto [y, p] : points) c.y[c.n] = y, c.p[c.n] = p, ++c.n;
+    return c;
+}
+
+TEST(PyCurves, UserInput) {
+    UserPyCurve s;
+    s.top = Curve({{0.1, 10.0}, {0.5, 30.0}, {2.0, 40.0}});
+    s.bottom = Curve({{0.2, 20.0}, {1.0, 80.0}});
+    s.d1 = 0.0, s.d2 = 100.0, s.xa = 25.0;
+    struct Case {
+        double y, top, bottom;
+    };
+    for (const Case& c : {Case{0.05, 5.0, 5.0}, Case{0.1, 10.0, 10.0}, Case{0.3, 20.0, 27.5}, Case{1.0, 30.0 + 10.0 / 3, 80.0},
+                          Case{5.0, 40.0, 80.0}}) {
+        Expect_Close(User_Curve_P(s.top, c.y), c.top, c.y, "top curve");
+        Expect_Close(User_Curve_P(s.bottom, c.y), c.bottom, c.y, "bottom curve");
+        Expect_Close(User_PY_P(s, c.y), c.top + 0.25 * (c.bottom - c.top), c.y, "a quarter of the way down");
+    }
+    s.xa = 150.0;  // below the layer: no resistance
+    EXPECT_EQ(User_PY_P(s, 0.3), 0.0);
+    const UserCurve flat = Curve({{0.4, 12.0}});
+    Expect_Close(User_Curve_P(flat, 0.1), 12.0, 0.1, "one point: flat");
+}
+
 // --- Elastic subgrade: p = Es b y.
 TEST(PyCurves, ElasticSubgrade) {
     const ElasticSubgradeCurve s{250.0, 18.0};
