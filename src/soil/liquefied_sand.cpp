@@ -131,7 +131,6 @@ void Liq_Sand_Report(int k, int i, const LiqSandCurve& s) {
 
 void PY_LiqSand(const PyLayer& layer) {
     const int k = layer.k;
-    if (g.soil.rd_NumCycles <= 0.0) g.soil.rd_NumCycles = 1.0;
     Check_Units();
     double r_previous = 0.0;
     for (int i = layer.top; i <= layer.bottom; ++i) {

@@ -13,6 +13,15 @@ namespace tarvex {
 // above it; B marks it and counts it as rock; C counts it as rock and marks it.
 enum class RockRule { kNone, kA, kB, kC };
 
+// The cycles of loading a model needs: the dispatcher raises g.soil.rd_NumCycles
+// before it runs the model, whether or not the layer holds a node.
+enum class CyclesRule {
+    kAsInput,
+    kOneIfNotPositive,  // 0 or less (static loading) counts as one cycle
+    kAtLeastOne,        // fewer than one cycle counts as one
+    kOneIfZero,         // exactly 0 (static loading) counts as one cycle
+};
+
 // How the strength lookup treats a layer at an interface (soil_strength.cpp).
 enum class StrengthKind {
     kUnknown,             // no class of its own: the interface takes the lower layer's value
@@ -89,6 +98,7 @@ struct PyModelRow {
     const char* description;  // layer echo after "Layer <k>"; nullptr: the layer is not described
     void (*routine)(const PyLayer&);  // nullptr: the layer gets no moduli
     RockRule rock_rule;
+    CyclesRule cycles;
     StrengthKind strength;
     LayeringRule layering;
     Column columns[kMaxModelColumns];  // read at each of the layer's points, in order
@@ -97,6 +107,9 @@ struct PyModelRow {
     const char* k_note;                // echoed when k at the top and bottom is zero
     SummaryColumns summary;
 };
+
+// g.soil.rd_NumCycles raised as the model needs.
+void Apply_Cycles_Rule(CyclesRule rule);
 
 // The row of a model code; nullptr for a code that names no model.
 const PyModelRow* PY_Model(int code);

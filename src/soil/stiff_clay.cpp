@@ -328,14 +328,8 @@ void Stiff_Clay(StiffClay model, const PyLayer& layer) {
 
 void PY_StfClyBW(const PyLayer& layer) { Stiff_Clay(kWithWater, layer); }
 
-void PY_StfClyAW(const PyLayer& layer) {
-    g.soil.rd_NumCycles = std::fmax(g.soil.rd_NumCycles, 1.0);
-    Stiff_Clay(kWithoutWater, layer);
-}
+void PY_StfClyAW(const PyLayer& layer) { Stiff_Clay(kWithoutWater, layer); }
 
-void PY_StfClyAK(const PyLayer& layer) {
-    if (g.soil.rd_NumCycles == 0.0) g.soil.rd_NumCycles = 1.0;
-    Stiff_Clay(kWithoutWaterK, layer);
-}
+void PY_StfClyAK(const PyLayer& layer) { Stiff_Clay(kWithoutWaterK, layer); }
 
 }  // namespace tarvex

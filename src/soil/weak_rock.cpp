@@ -170,7 +170,6 @@ void Weak_Rock_Report(int k, int i, const WeakRockCurve& s) {
 
 void PY_WeakRock(const PyLayer& layer) {
     const int k = layer.k;
-    if (g.soil.rd_NumCycles <= 0.0) g.soil.rd_NumCycles = 1.0;
     double r_previous = 0.0;
     for (int i = layer.top; i <= layer.bottom; ++i) {
         const WeakRockCurve s = Weak_Rock_Curve(layer, i);

@@ -34,6 +34,7 @@ void Apply_Rock_Rule(int k, RockRule rule) {
 
 // Runs the model of layer k over its nodes; errors of the model unwind from it.
 void Run_Layer_Model(int k, const PyModelRow& model) {
+    Apply_Cycles_Rule(model.cycles);
     const PyLayer layer{k, g.nodes.i_TopNodeInLayer(k), g.nodes.i_BottomNodeInLayer(k)};
     if (layer.bottom >= layer.top) model.routine(layer);
 }

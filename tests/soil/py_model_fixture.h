@@ -13,6 +13,7 @@
 #include "engine/store.h"
 #include "input/problem_data.h"
 #include "output/fortran_edit.h"
+#include "soil/py_model_table.h"
 #include "soil/py_protocol.h"
 #include "solver/pile_nodes.h"
 #include "support/captured.h"
@@ -68,6 +69,7 @@ inline void Run_Layer(F f, int k) {
     using namespace tarvex;
     Assign_Nodes_To_Layers(g.nodes.i_NumNodes);
     g.soil.b_ReportMode = tarvex::kFalse;
+    Apply_Cycles_Rule(PY_Layer_Model(k)->cycles);  // as the dispatcher does
     f(PyLayer{k, g.nodes.i_TopNodeInLayer(k), g.nodes.i_BottomNodeInLayer(k)});
 }
 
@@ -85,6 +87,7 @@ inline CurveText Report_Curve(F f, int k, double d) {
     g.soil.b_ReportMode = tarvex::kTrue;
     const double keep = g.nodes.xa(1);
     g.nodes.xa(1) = d;
+    Apply_Cycles_Rule(PY_Layer_Model(k)->cycles);
     f(PyLayer{k, 1, 1});
     g.nodes.xa(1) = keep;
     g.soil.b_ReportMode = tarvex::kFalse;
