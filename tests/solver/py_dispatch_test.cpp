@@ -135,5 +135,27 @@ TEST(PyDispatch, VuggyLimestonePassEqualsTheSweepOverEveryNode) {
     }
 }
 
+// The cycles a model needs are set before its layer runs, also for a layer whose span holds no node.
+TEST(PyDispatch, CyclesRaisedByTheModelsThatNeedThem) {
+    struct Case {
+        int model;
+        double input, used;
+    };
+    const std::vector<Case> cases = {
+        {kStfClyAW, 0.0, 1.0}, {kStfClyAW, 0.5, 1.0}, {kStfClyAW, -1.0, 1.0}, {kStfClyAW, 20.0, 20.0},
+        {kStfClyAK, 0.0, 1.0}, {kStfClyAK, 0.5, 0.5}, {kStfClyAK, -1.0, -1.0},
+        {kWeakRock, 0.0, 1.0}, {kWeakRock, 0.5, 0.5}, {kWeakRock, -1.0, 1.0},
+        {kLiqSand, 0.0, 1.0},  {kLiqSand, -1.0, 1.0},
+        {kSoftClay, 0.0, 0.0}, {kSand, -1.0, -1.0},
+    };
+    for (const Case& c : cases) {
+        Set_Up_Layers({{c.model, 800.0}});
+        g.nodes.i_TopNodeInLayer(1) = 5, g.nodes.i_BottomNodeInLayer(1) = 4;  // no node
+        g.soil.rd_NumCycles = c.input;
+        EXPECT_EQ(Dispatch(), 0) << c.model;
+        EXPECT_EQ(g.soil.rd_NumCycles, c.used) << c.model << " " << c.input;
+    }
+}
+
 }  // namespace
 }  // namespace tarvex_test
