@@ -38,8 +38,7 @@ bool PY_Report_Mode() { return on(g.soil.b_ReportMode); }
 double PY_Node_Depth(int i) { return PY_Report_Mode() ? g.nodes.xa(i) : g.nodes.xv(i); }
 
 double PY_Pile_Width(int i) {
-    Pile_Properties_At(g.nodes.xa(i));
-    return g.nodes.rd_DiamAtX;
+    return Pile_Properties_At(g.nodes.xa(i)).width;
 }
 
 double PY_Equivalent_Depth(int k, int i, double xp, double xg) {

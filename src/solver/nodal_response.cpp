@@ -33,13 +33,13 @@ void Set_Reported_Head_Values(double M, double V, double S) {
 }
 
 double Combined_Stress(int i, double M) {
-    PileNode& nd = g.nodes;
-    Pile_Properties_At(nd.xa(i));
-    const double I = nd.rd_InertiaAtX, A = nd.rd_AreaAtX;
+    const PileNode& nd = g.nodes;
+    const PileProperties at = Pile_Properties_At(nd.xa(i));
+    const double I = at.inertia, A = at.area;
     if (I == 0.0 || A == 0.0) return 0.0;
     const PileSection& sec = g.pd.Section(nd.i_NodeSection(i) >= 1 ? nd.i_NodeSection(i) : 1);
     const bool pole = Has_Elastic_Properties(sec.i_SectionType) && sec.i_ElasShape == kShapeEmbeddedPole;
-    const double c = pole ? nd.rd_DepthAtX / 2.0 : nd.rd_DiamAtX / 2.0;
+    const double c = pole ? at.pole_width / 2.0 : at.width / 2.0;
     return std::fabs(g.sol.rd_AxialLoad) / A + std::fabs(M) * c / I;
 }
 

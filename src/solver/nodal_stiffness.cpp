@@ -5,6 +5,7 @@
 
 #include "engine/store.h"
 #include "model/constants.h"
+#include "solver/pile_nodes.h"
 #include "solver/solver.h"
 
 namespace tarvex {
@@ -38,7 +39,7 @@ void Elastic_Plastic_EI(int i, double Mt) {
     const double scale = US_Units() ? kKipsPerPound : 1.0;
     const double Mp = g.mct.rd_NodeMp(i) * scale;
     if (Mp > std::fabs(Mt)) {
-        nd.EI(i) = nd.rd_EIAtX;
+        nd.EI(i) = Pile_Properties_At(nd.xa(i)).EI;
         return;
     }
     if (i < 1 || i >= nd.i_NumNodes) return;
