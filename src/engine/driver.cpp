@@ -76,17 +76,6 @@ void Clear_Case_Start() {
     g.sol.rd_TipShear = 0.0;
 }
 
-// The per-section maxima of case j come from its converged solution alone:
-// the stiffness updates of the iterations have recorded moments and shears of
-// intermediate deflections, and the LRFD table rates both.
-void Clear_Section_Maxima(int j) {
-    SolutionState& sol = g.sol;
-    for (int s = 1; s <= kMaxSections; ++s) {
-        sol.rd_SectionMaxMoment(j, s) = sol.rd_SectionMaxShear(j, s) = 0.0;
-        sol.i_SectionMaxMomentNode(j, s) = sol.i_SectionMaxShearNode(j, s) = 0;
-    }
-}
-
 void Solve_Analysis_Case(int j) {
     ProblemData& pd = g.pd;
     const bool lrfd = on(pd.b_UseLRFD);
@@ -112,7 +101,6 @@ void Solve_Analysis_Case(int j) {
         }
     }
 
-    Clear_Section_Maxima(j);
     g.rep.b_StiffnessTrial = kFalse;
     Write_Case_Report(j, g.sol.i_Iteration);
     // A failure that the solver deferred until its case was reported ends the run here.

@@ -34,7 +34,7 @@ void Keep_Point(int j) {
     PileNode& nd = g.nodes;
     const int p = ++st.i_NumYvsLPoints(j);
     Clear_Running_Maxima();
-    for (int i = 1; i <= nd.i_NumNodes; ++i) Nodal_Response(i);
+    for (int i = 1; i <= nd.i_NumNodes; ++i) Keep_Maxima(i, As_Reported(i, Nodal_Response(i)));
     st.rd_YvsLLength(p) = nd.xa(nd.i_NumNodes);
     st.rd_YvsLTopY(p) = nd.y(1);
     st.rd_YvsLMaxMoment(p) = g.sol.rd_MaxMoment;

@@ -104,8 +104,8 @@ void Update_Nodal_EI(int t, double P) {
         s = Stiffness_Section(i, s);
         if (!Has_Curve(s, t)) continue;  // stays E x I of the pile properties
         sol.b_EndOfCurve(i) = kFalse;
-        Nodal_Response(i);
-        sol.rd_NodeMoment(i) = US_Units() ? sol.rd_Moment * kKipsPerPound : sol.rd_Moment;
+        const double M = Nodal_Response(i).moment;
+        sol.rd_NodeMoment(i) = US_Units() ? M * kKipsPerPound : M;
         const double Mt = std::fmax(g.mct.Moment(s, t, 1), std::fabs(sol.rd_NodeMoment(i)));
         if (type == kElasticPlasticPile) {
             Elastic_Plastic_EI(i, Mt);

@@ -29,10 +29,25 @@ void Solve_FD_System(int iteration);
 // pivot below 1.0E-20 in magnitude, the last one included.
 void Solve_Head_System(int m);
 
+// Response of the pile at a node.
+struct NodalResponse {
+    double moment = 0;         // M
+    double shear = 0;          // V
+    double slope = 0;          // S
+    double soil_reaction = 0;  // p
+    double stress = 0;         // combined axial and bending stress
+};
+
 // Moment, shear, slope, soil reaction and stress at node i from the current
-// deflections into rd_Moment .. rd_Stress; updates the running maxima and the
-// per-section maxima of i_LoadCase.
-void Nodal_Response(int i);
+// deflections (at the head under head type 5 from one-sided differences).
+NodalResponse Nodal_Response(int i);
+// The response of node i as the report shows it: at the head, the specified
+// values of the head conditions in place of the computed ones (V0 under head
+// types 1 to 3, M0 under types 1 and 4, S0 under type 5).
+NodalResponse As_Reported(int i, const NodalResponse& r);
+// Keeps the reported response r of node i in the running maxima and in the
+// per-section maxima of load case i_LoadCase (none when it is 0).
+void Keep_Maxima(int i, const NodalResponse& r);
 
 // Iterates load case j to convergence: on return y, EI and Es of the last
 // solution are in the nodal model and i_Iteration holds the iteration count.
