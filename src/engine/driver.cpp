@@ -157,6 +157,8 @@ void Run_Analysis() {
     Write_Date_And_Time();
     Plot_Run_Options(pd.ICOM, pd.IUNITS, pd.KYL, on(pd.b_ComputeKmatrix));
 
+    // The echo of a pile-response run shows the factored loads of the LRFD combinations.
+    if (pd.ICOM != kMomentCapacityOnly && on(pd.b_UseLRFD)) Compute_Factored_Loads();
     Echo_And_Check_Input();
     Convert_Input_Units();
 

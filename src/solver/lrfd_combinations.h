@@ -27,6 +27,7 @@ struct LRFDLoads {
 
 // The factored loads of every combination; the thrust list of the section
 // analysis becomes the distinct factored axial loads (in kips for US units).
+// The driver computes them before the input echo, which prints them.
 void Compute_Factored_Loads();
 // Factored pile-head loads of combination c, solved as a head of type 1.
 double Factored_Shear(int c);
