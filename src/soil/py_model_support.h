@@ -19,17 +19,6 @@
 
 namespace tarvex {
 
-// A unit label without its trailing blanks.
-template <int N>
-inline std::string Label(const Text<N>& t) {
-    return std::string(t.trimmed());
-}
-
-// A subgrade modulus written as force/length/length.
-inline std::string Unit_Force_Per_Length_Per_Length() {
-    return Label(g.units.ForceLabel) + "/" + Label(g.units.LengthLabel) + "/" + Label(g.units.LengthLabel);
-}
-
 // Value of a profile column at depth xp inside layer k, linear between the
 // layer's top point 2k-1 and bottom point 2k.
 template <class Column>

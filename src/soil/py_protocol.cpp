@@ -83,12 +83,6 @@ void PY_Store_Modulus(int i, double es) {
     if (g.pd.i_NumSoilMovePts >= 1) nd.q(i) = nd.ys(i) * es + nd.W(i);
 }
 
-std::string Unit_Length() { return std::string(g.units.LengthLabel.trimmed()); }
-std::string Unit_Depth() { return g.pd.IUNITS == kUnitsUS ? std::string("ft") : Unit_Length(); }
-std::string Unit_Stress() { return std::string(g.units.ForceLabel.trimmed()) + "/" + Unit_Length() + "**2"; }
-std::string Unit_Unit_Weight() { return std::string(g.units.ForceLabel.trimmed()) + "/" + Unit_Length() + "**3"; }
-std::string Unit_Force_Per_Length() { return std::string(g.units.ForceLabel.trimmed()) + "/" + Unit_Length(); }
-
 void PY_Report_Title(std::string_view title) {
     if (g_Out.report.open) End_Line();
     Report_Blank_Lines(2);

@@ -187,14 +187,10 @@ void Write_Output_Summary(int j, int iterations, int zero_points) {
     Report_Blank_Lines(1);
 }
 
-std::string Moment_Unit() {
-    return std::string(g.units.LengthLabel.trimmed()) + "-" + std::string(g.units.ForceLabel.trimmed());
-}
-
 void Write_Imbalance_Warning() {
     const CaseResults& r = g.rep;
     const bool us = US();
-    const std::string force_unit(g.units.ForceLabel.trimmed());
+    const std::string force_unit = Unit_Force();
     auto body = [&](Channel& ch, std::string_view heading) {
         if (ch.open) End(ch);
         Blank_Lines(ch, 2);
@@ -214,12 +210,12 @@ void Write_Imbalance_Warning() {
     };
     body(g_Out.report, us ? "**** Warning - POSSIBLE SOLUTION ERROR 5501 ****" : "**** Warning - Possible Solution Error 5501 ****");
     Report_Line("Maximum internal moment imbalance for pile        = " + Real_Field(r.rd_MaxMomentImbalance, 12) + " " +
-                Moment_Unit());
+                Unit_Moment());
     Report_Line("Maximum internal lateral force imbalance for pile = " + Real_Field(r.rd_MaxForceImbalance, 12) + " " +
                 force_unit);
     body(g_Out.msg, us ? "**** Warning - POSSIBLE SOLUTION ERROR 550 ****" : "**** Warning - Possible Solution Error 550 ****");
     Put_Line(g_Out.msg, "Maximum internal moment imbalance for pile solution         = " +
-                            Edit_E(r.rd_MaxMomentImbalance, 12, 5) + " " + Moment_Unit() + " at node " +
+                            Edit_E(r.rd_MaxMomentImbalance, 12, 5) + " " + Unit_Moment() + " at node " +
                             Int_Text(r.i_MaxMomentImbalanceNode));
     Put_Line(g_Out.msg, "Maximum internal lateral force imbalance for pile  solution = " +
                             Edit_E(r.rd_MaxForceImbalance, 12, 5) + " " + force_unit + " at node " +
