@@ -41,8 +41,6 @@ struct SolutionState {
     double rd_DeltaDYmax = 0;          // change of rd_dYmax from the previous solution
     double rd_PrevDYmax = 0;           // rd_dYmax of the previous solution
 
-    Arr<double, kNodeCapacity> rd_NodeMoment;  // moment for the stiffness update (kip-in for US units)
-
     // Running maxima of one pass over the nodes (cleared and kept by the caller of the pass)
     double rd_MaxMoment = 0;           // moment of largest magnitude, signed
     double rd_MaxMomentX = 0;          // its axial distance
@@ -59,8 +57,6 @@ struct SolutionState {
     // Nonlinear iteration (the rock counter and b_BelowRock are in SoilState)
     int i_Iteration = 0;               // current iteration, from 1; the count at convergence
     Flag b_Converged = kFalse;         // the last load case met the convergence test
-    int i_ThrustIndex = 0;             // thrust-list interval holding the axial load
-    double rd_ThrustLoad = 0;          // axial load in thrust-list units (kips or kN)
     Arr<Flag, kNodeCapacity> b_EndOfCurve;  // node passed the last point of its moment-curvature curve
     Flag b_AnyEndOfCurve = kFalse;     // some node passed the end of its curve
 };

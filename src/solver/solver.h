@@ -70,8 +70,9 @@ void Vuggy_Limestone_Prepass();
 // thrust index t and axial thrust P (kips or kN).
 void Update_Nodal_EI(int t, double P);
 
-// Bending stiffness of node i from the curve (s, t) at the node's curvature.
-double EI_From_Table(int i, int s, int t);
+// Bending stiffness of node i from the curve (s, t) at the node's curvature,
+// M the node's moment in the units of the tables (kip-in for US customary units).
+double EI_From_Table(int i, int s, int t, double M);
 
 // Index of the thrust-list interval that holds the axial thrust P.
 int Find_Thrust_Index(double P);

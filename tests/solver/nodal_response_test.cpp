@@ -76,7 +76,9 @@ TEST(NodalResponse, BelowTheHeadTheResponseIsShownAsComputedAndKeepsNoMaxima) {
     Clear_Running_Maxima();
     for (int i = 1; i <= g.nodes.i_NumNodes; ++i) {
         const NodalResponse r = Nodal_Response(i);
-        if (i > 1) EXPECT_EQ(As_Reported(i, r).moment, r.moment) << i;
+        if (i > 1) {
+            EXPECT_EQ(As_Reported(i, r).moment, r.moment) << i;
+        }
     }
     EXPECT_EQ(g.sol.rd_MaxMoment, 0.0);
     EXPECT_EQ(g.sol.rd_MaxShear, 0.0);
