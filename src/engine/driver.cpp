@@ -77,7 +77,7 @@ void Clear_Case_Start() {
 }
 
 void Solve_Analysis_Case(int j) {
-    ProblemData& pd = g.pd;
+    const ProblemData& pd = g.pd;
     const bool lrfd = on(pd.b_UseLRFD);
     g.drv.i_CurrentLoadCase = j;
     g.sol.i_LoadCase = j;
@@ -126,10 +126,8 @@ void Run_Stiffness_Matrix() {
 }
 
 void Run_Pile_Response() {
-    ProblemData& pd = g.pd;
-    Make_Layer_Tops_Contiguous();
+    const ProblemData& pd = g.pd;
     Plot_Section_Count(pd.i_NumSections);
-    if (g.run.FormatTag == "TARVEX6") Convert_Input_Units();
     // Positions only: the factored distributed loads are set up with each combination.
     Place_Nodes(pd.rd_PileLength, false);
     if (Uses_Section_Tables(pd.ICOM)) Run_Section_Stage(false);
@@ -146,9 +144,7 @@ void Run_Pile_Response() {
 }  // namespace
 
 void Run_Analysis() {
-    ProblemData& pd = g.pd;
-    if (pd.IUNITS == kUnitsUS) g.drv.b_InputUnitsConverted = kFalse;
-    if (pd.IUNITS == kUnitsSI) g.drv.b_InputUnitsConverted = kTrue;
+    const ProblemData& pd = g.pd;
     Set_Unit_Labels(pd.IUNITS);
 
     Rewind_Channel(g_Out.report);
@@ -157,10 +153,13 @@ void Run_Analysis() {
     Write_Date_And_Time();
     Plot_Run_Options(pd.ICOM, pd.IUNITS, pd.KYL, on(pd.b_ComputeKmatrix));
 
+    // The input stage ends here; from now on the problem record is read-only.
+    Make_Layer_Tops_Contiguous();
     // The echo of a pile-response run shows the factored loads of the LRFD combinations.
     if (pd.ICOM != kMomentCapacityOnly && on(pd.b_UseLRFD)) Compute_Factored_Loads();
     Echo_And_Check_Input();
     Convert_Input_Units();
+    Take_Curve_Thrusts();
 
     if (pd.ICOM == kMomentCapacityOnly) {
         Plot_Section_Count(pd.i_NumSections);

@@ -25,9 +25,9 @@ struct LRFDLoads {
     Arr<int, kMaxLRFDCombos> i_LRFDThrustIndex;         // position of rd_FactoredAxial(j) in rd_LRFDThrust
 };
 
-// The factored loads of every combination; the thrust list of the section
-// analysis becomes the distinct factored axial loads (in kips for US units).
-// The driver computes them before the input echo, which prints them.
+// The factored loads of every combination and their distinct axial loads (the
+// thrusts of the section curves in an LRFD run). The driver computes them
+// before the input echo, which prints them.
 void Compute_Factored_Loads();
 // Factored pile-head loads of combination c, solved as a head of type 1.
 double Factored_Shear(int c);
