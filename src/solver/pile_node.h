@@ -28,8 +28,6 @@ struct PileNode {
     // Nodes of each soil layer (0 for a layer that holds no node)
     Arr<int, kLayerCapacity> i_TopNodeInLayer;
     Arr<int, kLayerCapacity> i_BottomNodeInLayer;
-    int ITOP = 0;                                // first node of the layer being processed
-    int IBOT = 0;                                // last node of the layer being processed
 
     // Pole width of an embedded circular pole from the last interpolation of
     // Pile_Properties_At: a point at a property point takes it
