@@ -44,6 +44,24 @@ void BM_ReportRealField15(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportRealField15);
 
+// The columns of the moment-curvature tables.
+void BM_ReportRealField14(benchmark::State& state) {
+    Edit_Values(state, [](double x) { return Real_Field(x, 14); });
+}
+BENCHMARK(BM_ReportRealField14);
+
+// The fixed fields of the capacity summary (F22.3) and the thrust table (F12.3):
+// the larger values do not fit F12.3 and become asterisks.
+void BM_ReportFixedF22_3(benchmark::State& state) {
+    Edit_Values(state, [](double x) { return Edit_F(x, 22, 3); });
+}
+BENCHMARK(BM_ReportFixedF22_3);
+
+void BM_ReportFixedF12_3(benchmark::State& state) {
+    Edit_Values(state, [](double x) { return Edit_F(x, 12, 3); });
+}
+BENCHMARK(BM_ReportFixedF12_3);
+
 // The full decimal expansion, as every value was edited before.
 void BM_ExactPathE15_7(benchmark::State& state) {
     Edit_Values(state, [](double x) { return Edit_E_Exact(x, 15, 7); });
