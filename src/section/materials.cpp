@@ -103,21 +103,26 @@ void Section_Forces(double phi, const double (&c)[N], double (&total)[N]) {
     double moment = 0, max_concrete = 0, max_steel = 0, max_casing = 0, max_core = 0;
     bool cracked[N];
 
-    auto casing = [&] {
-        const double* area = sl.CasingArea.v;
+    // Elastic-perfectly plastic steel on slices first..last-1 (the casing or
+    // the core pipe); the largest stress from the first slice's (or from 0).
+    auto steel_ring = [&](double E, double fy, const double* area, int first, int last, double (&force)[N],
+                          double& largest, bool from_first, Arr<double, kNumSlices>& record) {
         double mm = 0;
-        for (int i = 0; i < kNumSlices; ++i)
+        for (int i = first; i < last; ++i)
             for (int j = 0; j < N; ++j) {
-                const double s = Elastic_Plastic(m.CasingE, m.CasingFy, (c[j] - depth[i]) * phi, yielded);
+                const double s = Elastic_Plastic(E, fy, (c[j] - depth[i]) * phi, yielded);
                 const double f = s * area[i];
-                f_casing[j] += f;
+                force[j] += f;
                 if (j == L) {
                     mm += f * (half - depth[i]);
-                    Keep_Largest(max_casing, s, i == 0);
+                    Keep_Largest(largest, s, from_first && i == first);
                 }
-                if constexpr (Record) st.CasingStress.v[i] = s;
+                if constexpr (Record) record.v[i] = s;
             }
         moment += mm;
+    };
+    auto casing = [&] {
+        steel_ring(m.CasingE, m.CasingFy, sl.CasingArea.v, 0, kNumSlices, f_casing, max_casing, true, st.CasingStress);
     };
 
     if (!kind.concrete) {
@@ -125,7 +130,7 @@ void Section_Forces(double phi, const double (&c)[N], double (&total)[N]) {
         for (int j = 0; j < N; ++j) total[j] = f_casing[j];
         if constexpr (Record) st.ForceConcrete = st.ForceBars = st.ForceCore = st.ForceCoreConcrete = 0, st.ForceCasing = f_casing[0];
     } else {
-        // Concrete, each depth until its cracked tension zone.
+        // Concrete, the depths side by side, each down to its cracked tension zone.
         const bool pre_cracked = on(st.b_PreCracked);
         const bool falling = phi > 0 && geo.D >= 0;
         const double* area = sl.ConcreteArea.v;
@@ -135,15 +140,21 @@ void Section_Forces(double phi, const double (&c)[N], double (&total)[N]) {
             end[j] = kNumSlices;
         }
         double mm = 0;
-        for (int j = 0; j < N; ++j) {
-            for (int i = 0; i < kNumSlices; ++i) {
+        bool open[N];
+        int live = N;
+        for (int j = 0; j < N; ++j) open[j] = true;
+        for (int i = 0; i < kNumSlices && live > 0; ++i)
+            for (int j = 0; j < N; ++j) {
+                if (!open[j]) continue;
                 const double e = (c[j] - depth[i]) * phi;
                 double s;
                 if (e <= 0) {
                     s = Tension_Stress(m, e, pre_cracked, cracked[j]);
-                    if (cracked[j] && falling) {
-                        end[j] = i;  // this slice and every one below carry nothing
-                        break;
+                    if (cracked[j] && falling) {  // this slice and every one below carry nothing
+                        end[j] = i;
+                        open[j] = false;
+                        --live;
+                        continue;
                     }
                 } else {
                     s = Concrete_Compression(m, e);
@@ -156,7 +167,6 @@ void Section_Forces(double phi, const double (&c)[N], double (&total)[N]) {
                 }
                 if constexpr (Record) st.ConcreteStress.v[i] = s;
             }
-        }
         if (end[L] < kNumSlices) max_concrete = end[L] == 0 ? 0.0 : std::fmax(max_concrete, 0.0);
         if constexpr (Record)
             for (int i = end[0]; i < kNumSlices; ++i) st.ConcreteStress.v[i] = 0;
@@ -190,24 +200,10 @@ void Section_Forces(double phi, const double (&c)[N], double (&total)[N]) {
 
         // The steel core, on the slices it spans.
         if (kind.core) {
-            mm = 0;
             if constexpr (Record) st.CoreStress.fill(0.0);
-            if (geo.CoreThickness > 0) {
-                const double* core_area = sl.CoreSteelArea.v;
-                const int first = std::max(sl.i_CoreTopSlice, 1) - 1, last = std::min(sl.i_CoreBottomSlice, kNumSlices);
-                for (int i = first; i < last; ++i)
-                    for (int j = 0; j < N; ++j) {
-                        const double s = Elastic_Plastic(m.CoreE, m.CoreFy, (c[j] - depth[i]) * phi, yielded);
-                        const double f = s * core_area[i];
-                        f_core[j] += f;
-                        if (j == L) {
-                            mm += f * (half - depth[i]);
-                            Keep_Largest(max_core, s, false);
-                        }
-                        if constexpr (Record) st.CoreStress.v[i] = s;
-                    }
-            }
-            moment += mm;
+            if (geo.CoreThickness > 0)
+                steel_ring(m.CoreE, m.CoreFy, sl.CoreSteelArea.v, std::max(sl.i_CoreTopSlice, 1) - 1,
+                           std::min(sl.i_CoreBottomSlice, kNumSlices), f_core, max_core, false, st.CoreStress);
         }
 
         // Concrete filling the core: the crack state of the concrete goes on.
