@@ -13,11 +13,14 @@ namespace {
 
 using namespace tarvex;
 
-// Values from 1e-9 to 1e9 with random digits, both signs.
+// Values from 1e-9 to 1e9 with random digits, both signs; a power of two of
+// them, so that the loop steps through them with a mask, not a division.
+constexpr size_t kValues = 4096;
+static_assert((kValues & (kValues - 1)) == 0);
 std::vector<double> Report_Values() {
     std::mt19937_64 rng(17);
     std::uniform_real_distribution<double> digits(1.0, 10.0), decade(-9.0, 9.0);
-    std::vector<double> v(4096);
+    std::vector<double> v(kValues);
     for (double& x : v) x = (rng() % 2 ? -1.0 : 1.0) * digits(rng) * std::pow(10.0, std::floor(decade(rng)));
     return v;
 }
@@ -29,7 +32,7 @@ void Edit_Values(benchmark::State& state, Edit edit) {
     size_t k = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(edit(values[k]));
-        k = (k + 1) % values.size();
+        k = (k + 1) & (kValues - 1);
     }
     state.SetItemsProcessed(state.iterations());
 }
