@@ -60,6 +60,17 @@ void BM_ReportFixedF22_3(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportFixedF22_3);
 
+// F22.3 written into a line buffer: the same editing without the heap
+// allocation of a string longer than 15 characters.
+void BM_ReportFixedF22_3_Into(benchmark::State& state) {
+    char line[22];
+    Edit_Values(state, [&line](double x) {
+        Edit_F_Into(line, x, 22, 3);
+        return line[21];
+    });
+}
+BENCHMARK(BM_ReportFixedF22_3_Into);
+
 void BM_ReportFixedF12_3(benchmark::State& state) {
     Edit_Values(state, [](double x) { return Edit_F(x, 12, 3); });
 }

@@ -1,6 +1,13 @@
 // Fortran-style editing of numbers.
 //
-// The digits come from std::to_chars, which rounds the exact value of the
+// The fields of the report and the plot file (up to 40 characters, 16 digits)
+// take their digits from exact integer arithmetic on the double: the product
+// of the value and a power of ten, exact as a double-double, rounded half
+// away from zero, ties included; they need neither the C library nor
+// floating-point std::to_chars. Other layouts and magnitudes take the general
+// path below.
+//
+// There the digits come from std::to_chars, which rounds the exact value of the
 // double to the nearest decimal. That is half away from zero everywhere but at
 // an exact tie; a tie is recognised exactly from the binary significand and
 // exponent, and only then are the digits taken from the full decimal expansion.
@@ -400,9 +407,9 @@ int Decimal_Digits(uint64_t n) {
 // a later piece or the margin takes), so no step depends on the length of the
 // value. The field is the w characters before the end; the character before
 // it is a blank.
-constexpr int kFieldEnd = 96;                 // the end of the field in the scratch space
-constexpr int kScratchSize = kFieldEnd + 32;  // room for copies past the end
-static_assert(kMaxFastWidth + 1 < kFieldEnd - 16);
+constexpr int kFieldEnd = 48;                 // the end of the field in the scratch space
+constexpr int kScratchSize = kFieldEnd + 16;  // room for copies past the end
+static_assert(kMaxFastWidth + 1 <= kFieldEnd);
 struct Scratch {
     char c[kScratchSize];
     Scratch() { std::memset(c, ' ', sizeof c); }
@@ -541,7 +548,6 @@ std::string Edit_E_From(DigitSource from, double x, int w, int d) {
     if (Tie_At(a, d - e) || Tie_At(a, d - e + 1)) return Edit_E_Exact(x, w, d);
     return Layout_E(std::string_view(mant, size_t(d)), e, neg, w);
 }
-
 
 using FastEdit = const char* (*)(Scratch&, double, int, int);
 using GeneralEdit = std::string (*)(DigitSource, double, int, int);
