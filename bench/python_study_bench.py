@@ -98,7 +98,7 @@ def main():
         t0 = time.perf_counter()
         table = tarvex.run_many(problems, workers=2, progress=False)
         warm = n / (time.perf_counter() - t0)
-        assert (first["error"] == "").all() and (table["error"] == "").all()
+        assert first["error"].isna().all() and table["error"].isna().all()
         assert table["head_deflection_in"].is_monotonic_increasing
     finally:
         shutil.rmtree(work, ignore_errors=True)

@@ -198,6 +198,34 @@ def _read_concrete(L: _Lines) -> P.Concrete:
     return c
 
 
+# The fields of the records whose values stand one a line, in file order, and of
+# the records of one line after its number: (field, kind), "i" integer, "r" real.
+_REBAR_CIRCLE_LINES = (("bar_yield", "r"), ("bar_modulus", "r"), ("positions", "i"), ("bars_per_bundle", "i"),
+                       ("bar_diameter", "r"), ("bar_area", "r"), ("cover", "r"), ("offset", "r"))
+_STRANDS_AUTO_LINES = (("strand_type", "i"), ("strand_size", "i"), ("count", "i"), ("prestress_force", "r"),
+                       ("prestress_loss", "r"), ("cover", "r"), ("pattern", "i"))
+_BAR_LINE = (("size", "i"), ("diameter", "r"), ("area", "r"), ("x", "r"), ("y", "r"))
+_STRAND_LINE = (("strand_type", "i"), ("size", "i"), ("x", "r"), ("y", "r"))
+
+
+def _unset(kind: str):
+    return 0 if kind == "i" else 0.0
+
+
+def _from_lines(L: _Lines, cls, layout):
+    """A record of one value a line, each by its field name; an unset value is 0."""
+    return cls(**{name: L.value(kind, _unset(kind)) for name, kind in layout})
+
+
+def _from_line(L: _Lines, cls, layout, what: str, number=None):
+    """A record of one numbered line, each value by its field name; an unset value
+    is 0. The line's number is checked when `number` is given."""
+    values = L.values("i" + "".join(kind for _, kind in layout))
+    if number is not None and values[0] != number:
+        L.error(f"expecting {what} {number}")
+    return cls(**{name: _unset(kind) if v is None else v for (name, kind), v in zip(layout, values[1:])})
+
+
 def _read_rebar(L: _Lines):
     same = L.expect({"No rebar": None, "Rebar Arrangement Same As Section Above": True,
                      "Rebar Arrangement Not Same As Section Above": False}, "the rebar option")
@@ -206,15 +234,13 @@ def _read_rebar(L: _Lines):
     pattern = L.expect({"Rebar in circle": "circle", "Rebar in noncircular pattern": "listed"},
                        "the rebar pattern")
     if pattern == "circle":
-        layout = P.RebarCircle(*(L.value(k) for k in "rriirrrr"))
+        layout = _from_lines(L, P.RebarCircle, _REBAR_CIRCLE_LINES)
     else:
         layout = P.RebarListed(bar_yield=L.value("r"), bar_modulus=L.value("r"))
         n = L.value("i")
         if not 0 <= n <= MAX_BARS:
             L.error(f"{n} bars (0 to {MAX_BARS})")
-        for _ in range(n):
-            _, size, d, a, x, y = L.values("iirrrr")
-            layout.bars.append(P.Bar(size or 0, d or 0.0, a or 0.0, x or 0.0, y or 0.0))
+        layout.bars = [_from_line(L, P.Bar, _BAR_LINE, "bar") for _ in range(n)]
     return P.Rebar(layout=layout, same_as_above=same)
 
 
@@ -222,17 +248,13 @@ def _read_strands(L: _Lines):
     auto = L.expect({"Autoposition strands": True, "Manually-positioned strands": False},
                     "the strand option")
     if auto:
-        return P.StrandsAuto(*(L.value(k) for k in "iiirrri"))
+        return _from_lines(L, P.StrandsAuto, _STRANDS_AUTO_LINES)
     s = P.StrandsManual(strand_type=L.value("i"))
     n = L.value("i")
     if not 0 <= n <= MAX_BARS:
         L.error(f"{n} strands (0 to {MAX_BARS})")
     s.prestress_force, s.prestress_loss = L.value("r"), L.value("r")
-    for k in range(1, n + 1):
-        num, t, size, x, y = L.values("iiirr")
-        if num != k:
-            L.error(f"expecting strand {k}")
-        s.strands.append(P.Strand(t or 0, size or 0, x or 0.0, y or 0.0))
+    s.strands = [_from_line(L, P.Strand, _STRAND_LINE, "strand", k) for k in range(1, n + 1)]
     return s
 
 
@@ -507,6 +529,11 @@ def _write_concrete(c: P.Concrete, out: list):
         out += [f"{k} {_real(a)} {_real(b)}" for k, (a, b) in enumerate(c.stress_strain, 1)]
 
 
+def _texts(record, layout) -> list:
+    """The values of a record's fields in the order of `layout`, as the file writes them."""
+    return [_int(getattr(record, name)) if kind == "i" else _real(getattr(record, name)) for name, kind in layout]
+
+
 def _write_rebar(r, out: list):
     if r is None:
         out.append("No rebar")
@@ -515,24 +542,19 @@ def _write_rebar(r, out: list):
                else "Rebar Arrangement Not Same As Section Above")
     b = r.layout
     if isinstance(b, P.RebarCircle):
-        out += ["Rebar in circle", _real(b.bar_yield), _real(b.bar_modulus), _int(b.positions),
-                _int(b.bars_per_bundle), _real(b.bar_diameter), _real(b.bar_area), _real(b.cover),
-                _real(b.offset)]
+        out += ["Rebar in circle"] + _texts(b, _REBAR_CIRCLE_LINES)
     else:
         out += ["Rebar in noncircular pattern", _real(b.bar_yield), _real(b.bar_modulus), _int(len(b.bars))]
-        out += [f"{k} {_int(x.size)} {_real(x.diameter)} {_real(x.area)} {_real(x.x)} {_real(x.y)}"
-                for k, x in enumerate(b.bars, 1)]
+        out += [" ".join([str(k)] + _texts(x, _BAR_LINE)) for k, x in enumerate(b.bars, 1)]
 
 
 def _write_strands(s, out: list):
     if isinstance(s, P.StrandsAuto):
-        out += ["Autoposition strands", _int(s.strand_type), _int(s.strand_size), _int(s.count),
-                _real(s.prestress_force), _real(s.prestress_loss), _real(s.cover), _int(s.pattern)]
+        out += ["Autoposition strands"] + _texts(s, _STRANDS_AUTO_LINES)
     else:
         out += ["Manually-positioned strands", _int(s.strand_type), _int(len(s.strands)),
                 _real(s.prestress_force), _real(s.prestress_loss)]
-        out += [f"{k} {_int(x.strand_type)} {_int(x.size)} {_real(x.x)} {_real(x.y)}"
-                for k, x in enumerate(s.strands, 1)]
+        out += [" ".join([str(k)] + _texts(x, _STRAND_LINE)) for k, x in enumerate(s.strands, 1)]
 
 
 def _write_section(sec, s: int, out: list):

@@ -34,7 +34,10 @@ NORMAL_END = "The analysis ended normally."
 WARNINGS_END = "The analysis ended with one or more warning messages. See the output report file for more details."
 _ERROR_END = re.compile(r"The analysis ended due to (input|runtime) error No\. (\d+)\.$")
 
-# Lines that tell the warnings of the report's summary apart (all of a tuple must be there).
+# Lines that tell the warnings of the report's summary apart (all of a tuple must be there),
+# copied from the engine's catalogue of warning texts (src/engine/warning_catalogue.cpp): one
+# entry per warning of the catalogue, the first entry whose lines a summary holds names it.
+# python/tests/test_warning_lines.py reads the catalogue and holds the two together.
 WARNING_LINES = {
     -302: ("data should be checked for correctness.",),
     -303: ("be checked for correctness.",),

@@ -51,7 +51,15 @@ def test_complete_file_gives_every_record_kind():
     user = p.soil_layers[13]
     assert user.curve_top == [(0.0, 0.0), (0.5, 100.0), (1.0, 150.0)] and user.gamma == (110.0, 111.0)
     assert p.soil_layers[9].test_type == 1 and p.soil_layers[15].rock_type == (3, 4)
-    assert p.sections[0].rebar.layout.bars[1] == tarvex.Bar(8, 1.0, 0.79, 6.0, 9.0)
+    # Each value of a record's lines lands in its own field (the values of these records are all
+    # different, so that two fields read the other way round would show).
+    assert p.sections[0].rebar.layout.bars[1] == tarvex.Bar(size=8, diameter=1.0, area=0.79, x=6.0, y=9.0)
+    assert p.sections[2].rebar.layout == tarvex.RebarCircle(
+        bar_yield=60000.0, bar_modulus=29000000.0, positions=6, bars_per_bundle=1, bar_diameter=1.0,
+        bar_area=0.79, cover=3.0, offset=2.0)
+    assert p.sections[6].strands == tarvex.StrandsAuto(
+        strand_type=1, strand_size=3, count=4, prestress_force=200000.0, prestress_loss=0.1, cover=3.0, pattern=0)
+    assert p.sections[11].strands.strands == [tarvex.Strand(strand_type=5, size=0, x=0.0, y=7.0)]
     assert p.sections[1].concrete.stress_strain == [(0.0, 0.0), (0.003, 4000.0)]
     assert p.sections[2].rebar.same_as_above
     assert p.sections[12].shape == 6 and p.sections[12].hole_diameter == 24.0

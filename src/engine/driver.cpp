@@ -88,7 +88,7 @@ void Clear_Section_Maxima(int j) {
 }
 
 void Solve_Analysis_Case(int j) {
-    ProblemData& pd = g.pd;
+    const ProblemData& pd = g.pd;
     const bool lrfd = on(pd.b_UseLRFD);
     g.drv.i_CurrentLoadCase = j;
     g.sol.i_LoadCase = j;
@@ -138,10 +138,8 @@ void Run_Stiffness_Matrix() {
 }
 
 void Run_Pile_Response() {
-    ProblemData& pd = g.pd;
-    Make_Layer_Tops_Contiguous();
+    const ProblemData& pd = g.pd;
     Plot_Section_Count(pd.i_NumSections);
-    if (g.run.FormatTag == "TARVEX6") Convert_Input_Units();
     // Positions only: the factored distributed loads are set up with each combination.
     Place_Nodes(pd.rd_PileLength, false);
     if (Uses_Section_Tables(pd.ICOM)) Run_Section_Stage(false);
@@ -158,9 +156,7 @@ void Run_Pile_Response() {
 }  // namespace
 
 void Run_Analysis() {
-    ProblemData& pd = g.pd;
-    if (pd.IUNITS == kUnitsUS) g.drv.b_InputUnitsConverted = kFalse;
-    if (pd.IUNITS == kUnitsSI) g.drv.b_InputUnitsConverted = kTrue;
+    const ProblemData& pd = g.pd;
     Set_Unit_Labels(pd.IUNITS);
 
     Rewind_Channel(g_Out.report);
@@ -169,8 +165,11 @@ void Run_Analysis() {
     Write_Date_And_Time();
     Plot_Run_Options(pd.ICOM, pd.IUNITS, pd.KYL, on(pd.b_ComputeKmatrix));
 
+    // The input stage ends here; from now on the problem record is read-only.
+    Make_Layer_Tops_Contiguous();
     Echo_And_Check_Input();
     Convert_Input_Units();
+    Take_Curve_Thrusts();
 
     if (pd.ICOM == kMomentCapacityOnly) {
         Plot_Section_Count(pd.i_NumSections);

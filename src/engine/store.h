@@ -25,7 +25,13 @@ struct Store {
     RunControl run;    // run files and format tag
     ErrorRecord err;   // error state and warning tallies
     UnitLabels units;  // unit texts of report lines
-    ProblemData pd;    // everything the problem input file defines
+#ifdef TARVEX_READ_ONLY_PROBLEM
+    // The view of every stage after the input stage, compiled by the check that
+    // nothing outside src/input writes the problem record; never linked.
+    const ProblemData pd;
+#else
+    ProblemData pd;    // everything the problem input file defines, written by src/input only
+#endif
     PileNode nodes;    // nodal model of the discretised pile
     SoilState soil;    // working values of the p-y models
     SolutionState sol; // finite-difference solution and iteration of the load case

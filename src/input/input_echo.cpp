@@ -10,7 +10,6 @@
 #include "model/constants.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"
-#include "solver/pile_nodes.h"
 
 namespace tarvex {
 namespace {
@@ -289,7 +288,6 @@ void Echo_Soil_And_Loads() {
 void Echo_And_Check_Input() {
     const bool response = g.pd.ICOM != kMomentCapacityOnly;
     Message("Output of input data begun");
-    Make_Layer_Tops_Contiguous();
     Echo_Title();
     Echo_Program_Options();
     Echo_Pile_Geometry();

@@ -471,4 +471,16 @@ void Read_Elastic_Plastic_Properties(int s) {
     Read_Elastic_Values(g.pd.Section(s), true);
 }
 
+void Set_Strand_Properties(int s, int k, int type, int size) {
+    if (type < 0 || type >= kNumStrandTypes) return;
+    PileSection& sec = g.pd.Section(s);
+    const StrandProperties p = Strand_Properties(type, size, g.pd.IUNITS == kUnitsSI);
+    sec.rd_BarModulus = p.modulus;
+    if (p.type_fpu > 0) sec.rd_StrandFpu = p.type_fpu;
+    if (!p.sized) return;
+    if (p.size_fpu > 0) sec.rd_StrandFpu = p.size_fpu;
+    sec.rd_BarDiam(k) = p.diameter;
+    sec.rd_BarArea(k) = p.area;
+}
+
 }  // namespace tarvex

@@ -24,7 +24,7 @@ bool US_Section_Units() { return g.pd.IUNITS == kUnitsUS; }
 
 // Number of axial thrusts of the section tables: the thrust list of the run,
 // which an LRFD run has replaced by its distinct factored axial loads.
-int Working_Thrust_Count() { return std::clamp(g.pd.i_NumThrusts, 0, kMaxThrusts); }
+int Working_Thrust_Count() { return std::clamp(g.mct.i_NumThrusts, 0, kMaxThrusts); }
 
 double Visible_Moment(double m) { return std::fabs(m) < kTinyMoment ? 0.0 : m; }
 
@@ -39,7 +39,7 @@ void Store_Point(int s, int t, int p, double moment, double ei, double curvature
 // "Line 4" and the "Line 5" records of curve (s, t); the capacity is given in the units of the label.
 void Plot_Curve(int s, int t, double capacity, std::string_view heading, std::string_view point) {
     const MomentCurvatureTable& mc = g.mct;
-    Plot_Curve_Heading(mc.NumPts(s, t), g.pd.rd_ThrustList(t), capacity, heading);
+    Plot_Curve_Heading(mc.NumPts(s, t), g.mct.rd_ThrustList(t), capacity, heading);
     for (int p = 1; p <= mc.NumPts(s, t); ++p)
         Plot_Curve_Point(mc.Moment(s, t, p), mc.EI(s, t, p), mc.Curv(s, t, p), point, s, t, p);
 }
@@ -158,7 +158,7 @@ void Build_Elastic_EI_Table(int s) {
     }
     mc.b_HasTable(s) = kTrue;
 
-    if (s == 1) Plot_Thrust_Count(g.pd.i_NumThrusts, "Line 3 : Total number of axial thrusts for elastic section");
+    if (s == 1) Plot_Thrust_Count(g.mct.i_NumThrusts, "Line 3 : Total number of axial thrusts for elastic section");
     for (int t = 1; t <= nt; ++t)
         Plot_Curve(s, t, mc.Moment(s, t, kMaxMCPoints),
                    us ? "Line 4 : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips) "
@@ -203,7 +203,7 @@ void Build_Elastic_Plastic_EI_Table(int s) {
     mc.b_HasTable(s) = kTrue;
 
     if (s == 1)
-        Plot_Thrust_Count(g.pd.i_NumThrusts, "Line 3 : Total number of axial thrusts for elastic-plastic section");
+        Plot_Thrust_Count(g.mct.i_NumThrusts, "Line 3 : Total number of axial thrusts for elastic-plastic section");
     for (int t = 1; t <= nt; ++t)
         Plot_Curve(s, t, mc.NominalMoment(s, t) / scale,
                    us ? "Line 4 : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kip) "

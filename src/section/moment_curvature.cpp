@@ -283,7 +283,7 @@ void Compute_Moment_Curvature() {
     }
     g.mct.b_HasTable(s) = kTrue;
     for (int t = 1; t <= w.i_NumWorkThrusts; ++t) {
-        g.pd.rd_ThrustList(t) = w.WorkThrust(t);
+        g.mct.rd_ThrustList(t) = w.WorkThrust(t);
         Plot_Curve_Records(s, t);
     }
     Write_Capacity_Summary();

@@ -20,6 +20,11 @@ struct MomentCurvatureTable {
     Arr2<double, kMaxSections, kMaxThrusts> NominalMoment;             // nominal moment capacity
     Arr<Flag, kMaxSections> b_HasTable;                                 // the section has curves
     Arr<double, kNodeCapacity> rd_NodeMp;  // type 12: plastic moment capacity of node i (lb-in or kN-m)
+    // The axial thrusts of the curves (kips or kN), in increasing order: the
+    // input's list or the LRFD combinations' factored axial loads, less those a
+    // section cannot carry (each section starts from what the one before kept).
+    int i_NumThrusts = 0;
+    Arr<double, kMaxThrusts> rd_ThrustList;
 };
 
 }  // namespace tarvex

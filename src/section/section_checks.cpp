@@ -7,7 +7,7 @@
 
 #include "engine/store.h"
 #include "input/input_errors.h"
-#include "input/section_records.h"
+#include "model/bar_placement.h"
 #include "input/section_types.h"
 #include "output/report_lines.h"
 

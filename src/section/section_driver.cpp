@@ -8,7 +8,9 @@
 #include "engine/elementary.h"
 #include "engine/store.h"
 #include "section/elastic_tables.h"
-#include "input/section_records.h"
+#include "model/bar_placement.h"
+#include "model/constants.h"
+#include "model/strand_tables.h"
 #include "input/section_types.h"
 #include "section/section_analysis.h"
 #include "section/section_checks.h"
@@ -61,8 +63,9 @@ void Load_Listed_Bars(const PileSection& sec) {
 // else the first bar of the second bundle.
 int Spacing_Bar(int bars_per_bundle) { return bars_per_bundle == 1 ? 1 : (bars_per_bundle == 2 ? 3 : 4); }
 
-// Bars of a drilled shaft re-placed on the circle of diameter Dp (rule B).
-void Load_Shaft_Bars(PileSection& sec, double Dp) {
+// Bars of a drilled shaft re-placed on the circle of diameter Dp (rule B); the
+// section record keeps the positions the reader gave them.
+void Load_Shaft_Bars(const PileSection& sec, double Dp) {
     SectionWork& w = g.sec;
     w.BarSpacing = 0;
     const int n = sec.i_NumBars;
@@ -72,13 +75,14 @@ void Load_Shaft_Bars(PileSection& sec, double Dp) {
     }
     const int nb = sec.i_BarsPerBundle;
     double d = sec.rd_RebarDiameter;
-    Place_Bars_On_Circle(sec.rd_BarX, sec.rd_BarY, Dp, sec.rd_Cover, d, n / nb, nb);
+    BarCoords x = sec.rd_BarX, y = sec.rd_BarY;  // kept where the bars cannot be placed
+    Place_Bars_On_Circle(x, y, Dp, sec.rd_Cover, d, n / nb, nb);
     w.geo.i_NumBars = n;
     for (int k = 1; k <= n && k <= kMaxBars; ++k)
-        Set_Bar(k, sec.rd_BarX(k), sec.rd_BarY(k) + sec.rd_RebarOffset, sec.rd_RebarDiameter, sec.rd_RebarArea);
+        Set_Bar(k, x(k), y(k) + sec.rd_RebarOffset, sec.rd_RebarDiameter, sec.rd_RebarArea);
     if (Has_Bar_Spacing(sec)) {
         const int j = Spacing_Bar(nb);
-        w.BarSpacing = Hypot(sec.rd_BarX(j) - sec.rd_BarX(2), sec.rd_BarY(j) - sec.rd_BarY(2)) - sec.rd_RebarDiameter;
+        w.BarSpacing = Hypot(x(j) - x(2), y(j) - y(2)) - sec.rd_RebarDiameter;
     }
 }
 
@@ -89,7 +93,7 @@ void Load_Strands(const PileSection& sec) {
 }
 
 // Working geometry, materials and bars of the section from its record.
-void Load_Working_Description(PileSection& sec) {
+void Load_Working_Description(const PileSection& sec) {
     SectionWork& w = g.sec;
     SectionGeometry& geo = w.geo;
     SectionMaterials& m = w.mat;
@@ -151,10 +155,29 @@ void Load_Working_Description(PileSection& sec) {
     }
 }
 
+}  // namespace
+
+void Take_Curve_Thrusts() {
+    const ProblemData& pd = g.pd;
+    MomentCurvatureTable& mc = g.mct;
+    if (!on(pd.b_UseLRFD) || pd.ICOM == kMomentCapacityOnly) {
+        mc.i_NumThrusts = pd.i_NumThrusts;
+        mc.rd_ThrustList = pd.rd_ThrustList;
+        return;
+    }
+    const LRFDLoads& L = g.lrfd;
+    mc.rd_ThrustList.fill(0.0);
+    mc.i_NumThrusts = L.i_NumLRFDThrusts;
+    for (int k = 1; k <= L.i_NumLRFDThrusts; ++k)
+        mc.rd_ThrustList(k) = pd.IUNITS == kUnitsUS ? L.rd_LRFDThrust(k) / kPoundsPerKip : L.rd_LRFDThrust(k);
+}
+
+namespace {
+
 void Copy_Working_Thrusts() {
     SectionWork& w = g.sec;
-    w.i_NumWorkThrusts = g.pd.i_NumThrusts;
-    for (int t = 1; t <= w.i_NumWorkThrusts && t <= kMaxThrusts; ++t) w.WorkThrust(t) = g.pd.rd_ThrustList(t);
+    w.i_NumWorkThrusts = g.mct.i_NumThrusts;
+    for (int t = 1; t <= w.i_NumWorkThrusts && t <= kMaxThrusts; ++t) w.WorkThrust(t) = g.mct.rd_ThrustList(t);
 }
 
 }  // namespace
@@ -184,7 +207,7 @@ bool Has_Bar_Spacing(const PileSection& sec) {
 
 void Analyze_Pile_Section() {
     SectionWork& w = g.sec;
-    PileSection& sec = g.pd.Section(g.drv.i_CurrentSection);
+    const PileSection& sec = g.pd.Section(g.drv.i_CurrentSection);
     const int type = sec.i_SectionType;
     switch (Section_Family(type)) {
         case SectionFamily::kElastic: Build_Elastic_EI_Table(g.drv.i_CurrentSection); return;

@@ -21,4 +21,9 @@ bool Has_Bar_Spacing(const PileSection& sec);
 // their elastic properties or the user's curves.
 void Analyze_Pile_Section();
 
+// The axial thrusts of the curves before the first section: the input's list,
+// or in an LRFD pile-response run the factored axial loads of the combinations
+// (kips for US customary units).
+void Take_Curve_Thrusts();
+
 }  // namespace tarvex

@@ -47,8 +47,8 @@ void Keep_Thrusts_In_Range() {
         if (w.rd_SectionNt < T && T < w.rd_SectionPn) w.WorkThrust(++kept) = T;
     }
     w.i_NumWorkThrusts = kept;
-    g.pd.i_NumThrusts = kept;
-    for (int t = 1; t <= kept; ++t) g.pd.rd_ThrustList(t) = w.WorkThrust(t);
+    g.mct.i_NumThrusts = kept;
+    for (int t = 1; t <= kept; ++t) g.mct.rd_ThrustList(t) = w.WorkThrust(t);
     if (kept < given) {
         Report_Blank_Lines(1);
         Report_Line("The following computations were performed only for the axial thrust values in the valid range.");

@@ -113,7 +113,7 @@ void Write_Study_Report(int j) {
 }  // namespace
 
 void Compute_Deflection_Vs_Length(int j) {
-    ProblemData& pd = g.pd;
+    const ProblemData& pd = g.pd;
     const double L0 = pd.rd_PileLength;
     g.rep.b_PrintSummaryOnly = kFalse;
     g.study.i_NumYvsLPoints(j) = 0;

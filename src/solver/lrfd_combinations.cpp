@@ -57,16 +57,6 @@ void Collect_Factored_Thrusts(int n) {
             int(std::find(first, first + L.i_NumLRFDThrusts, L.rd_FactoredAxial(j)) - first) + 1;
 }
 
-// The thrust list of the section tables: the factored axial loads, in kips for US customary units.
-void Replace_Thrust_List() {
-    ProblemData& pd = g.pd;
-    const LRFDLoads& L = g.lrfd;
-    pd.rd_ThrustList.fill(0.0);
-    pd.i_NumThrusts = L.i_NumLRFDThrusts;
-    for (int k = 1; k <= L.i_NumLRFDThrusts; ++k)
-        pd.rd_ThrustList(k) = pd.IUNITS == kUnitsUS ? L.rd_LRFDThrust(k) / kPoundsPerKip : L.rd_LRFDThrust(k);
-}
-
 // First node of section s, 0 when none lies in it.
 int First_Node_Of_Section(int s) {
     const PileNode& nd = g.nodes;
@@ -150,7 +140,7 @@ bool Write_Performance_Row(int j, int s) {
 
 }  // namespace
 
-// Totals by load type, the factored loads of every combination and the factored thrust list.
+// Totals by load type, the factored loads of every combination and their distinct axial loads.
 void Compute_Factored_Loads() {
     const ProblemData& pd = g.pd;
     LRFDLoads& L = g.lrfd;
@@ -165,7 +155,6 @@ void Compute_Factored_Loads() {
     const int n = pd.i_NumLRFDCombos;
     for (int j = 1; j <= n; ++j) Factor_Combination(j);
     Collect_Factored_Thrusts(n);
-    Replace_Thrust_List();
 }
 
 // Factored pile-head loads of combination c, after the batter transformation.

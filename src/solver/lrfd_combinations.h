@@ -25,8 +25,8 @@ struct LRFDLoads {
     Arr<int, kMaxLRFDCombos> i_LRFDThrustIndex;         // position of rd_FactoredAxial(j) in rd_LRFDThrust
 };
 
-// The factored loads of every combination; the thrust list of the section
-// analysis becomes the distinct factored axial loads (in kips for US units).
+// The factored loads of every combination and their distinct axial loads (the
+// thrusts of the section curves in an LRFD run).
 void Compute_Factored_Loads();
 // Factored pile-head loads of combination c, solved as a head of type 1.
 double Factored_Shear(int c);

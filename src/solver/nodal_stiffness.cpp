@@ -49,8 +49,8 @@ void Elastic_Plastic_EI(int i, double Mt) {
 }  // namespace
 
 int Find_Thrust_Index(double P) {
-    const int nt = g.pd.i_NumThrusts;
-    const auto& T = g.pd.rd_ThrustList;
+    const int nt = g.mct.i_NumThrusts;
+    const auto& T = g.mct.rd_ThrustList;
     if (nt < 1 || P < T(1)) return 1;
     if (P >= T(nt)) return nt;
     int t = 1;
@@ -93,8 +93,8 @@ double EI_From_Table(int i, int s, int t) {
 void Update_Nodal_EI(int t, double P) {
     PileNode& nd = g.nodes;
     SolutionState& sol = g.sol;
-    const auto& T = g.pd.rd_ThrustList;
-    const int nt = g.pd.i_NumThrusts;
+    const auto& T = g.mct.rd_ThrustList;
+    const int nt = g.mct.i_NumThrusts;
     sol.b_AnyEndOfCurve = kFalse;
     int s = 1;
     for (int i = 1; i <= nd.i_NumNodes; ++i) {

@@ -53,12 +53,6 @@ void Set_Starting_Soil_Moduli() {
     for (int i = 1; i <= nd.i_NumNodes; ++i) nd.Es(i) = g.pd.XGround > nd.xv(i) ? 0.0 : kStartingSoilModulus;
 }
 
-void Make_Layer_Tops_Contiguous() {
-    ProblemData& pd = g.pd;
-    pd.XLayerTop(1) = pd.XGround;
-    for (int k = 1; k < pd.i_Number_of_Layers; ++k) pd.XLayerTop(k + 1) = pd.XLayerBottom(k);
-}
-
 namespace {
 
 void Take_Pile_Point(int j) {

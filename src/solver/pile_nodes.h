@@ -12,7 +12,6 @@ constexpr double kStartingSoilModulus = 50000.0;  // Es of embedded nodes before
 void Place_Nodes(double L, bool lrfd);
 void Apply_Factored_Loads(int combo);     // q(i) = factored distributed load of LRFD combination combo
 void Set_Starting_Soil_Moduli();          // Es = 0 above the ground surface, else 50000
-void Make_Layer_Tops_Contiguous();        // XLayerTop(1) = XGround, XLayerTop(k+1) = XLayerBottom(k)
 
 // Pile width, pole width, inertia, area and EI at the axial distance x (into g.nodes.rd_*AtX).
 void Pile_Properties_At(double x);

@@ -148,7 +148,7 @@ void Write_Rotation_Table() {
 }  // namespace
 
 void Compute_Stiffness_Matrix() {
-    ProblemData& pd = g.pd;
+    const ProblemData& pd = g.pd;
     if (!on(pd.b_ComputeKmatrix)) return;
     g.rep.b_PrintSummaryOnly = kTrue;
     const double Vb = Base_Load(pd.rd_LoadCond1(1), kReplacementShearUS, kReplacementShearSI);

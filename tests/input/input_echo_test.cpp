@@ -327,6 +327,7 @@ TEST_F(EchoStore, LayerTopsAreMadeContiguousForFortyLayers) {
     ProblemData& pd = g.pd;
     Set_Layers(kMaxLayers, 80.0);
     for (int b = 2; b <= kMaxLayers; ++b) pd.XLayerTop(b) = pd.XLayerBottom(b - 1) + 0.5;  // gaps are closed
+    Make_Layer_Tops_Contiguous();  // the driver's step before the echo
     const Output out = Echo();
     EXPECT_EQ(g.err.i_ErrorState, 0) << out.report;
     EXPECT_EQ(pd.XLayerTop(1), pd.XGround);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/driver.h"
+#include "input/input_checks.h"
 #include "engine/store.h"
 #include "input/keyword_reading.h"
 

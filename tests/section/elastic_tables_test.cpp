@@ -28,9 +28,9 @@ PileSection& Set_Up_Section(int type, int units, std::initializer_list<double> t
     pd.IUNITS = units;
     pd.ICOM = 3;
     pd.i_NumSections = 1;
-    pd.i_NumThrusts = int(thrusts.size());
+    g.mct.i_NumThrusts = int(thrusts.size());
     int t = 0;
-    for (double T : thrusts) pd.rd_ThrustList(++t) = T;
+    for (double T : thrusts) g.mct.rd_ThrustList(++t) = T;
     PileSection& sec = pd.Section(1);
     sec.i_SectionType = type;
     return sec;
@@ -430,7 +430,7 @@ TEST(SectionInputErrors, UnusableElasticPlasticAndUserSectionsStopWithTheirBlock
 TEST(SectionInputErrors, AMomentCapacityRunAcceptsMoreCurvesThanThrusts) {
     Set_Up_User_Section(kUnitsSI, 2);
     g.pd.ICOM = 2;
-    g.pd.i_NumThrusts = 1;
+    g.mct.i_NumThrusts = 1;
     Set_User_Curve(1, 5, 0.0, 1.0);
     Set_User_Curve(2, 5, 0.0, 2.0);
     Captured plot(g_Out.plot), report(g_Out.report);

@@ -11,6 +11,7 @@
 
 #include "engine/store.h"
 #include "output/report_lines.h"
+#include "section/section_driver.h"
 #include "solver/lrfd_combinations.h"
 #include "support/captured.h"
 #include "support/plot_records.h"
@@ -47,7 +48,7 @@ void Set_Up_LRFD(int units, double batter, const std::vector<Group>& groups, con
     pd.i_NumLRFDCombos = int(combos.size());
     for (int j = 1; j <= pd.i_NumLRFDCombos; ++j)
         for (const auto& [t, f] : combos[size_t(j - 1)].factors) pd.rd_LoadFactor(t, j) = f;
-    // The thrust list of the reader, which the factored thrusts replace.
+    // The thrust list of the reader, which the factored thrusts replace for the curves.
     pd.i_NumThrusts = 3;
     for (int t = 1; t <= 3; ++t) pd.rd_ThrustList(t) = 1.0E6 * t;
 }
@@ -95,6 +96,7 @@ TEST(FactoredLoads, TotalsByTypeFactorsBatterAndDistinctThrusts) {
         SCOPED_TRACE(k.name);
         Set_Up_LRFD(k.units, k.batter, k.groups, k.combos);
         Compute_Factored_Loads();
+        Take_Curve_Thrusts();
         const LRFDLoads& L = g.lrfd;
         for (int j = 1; j <= int(k.combos.size()); ++j) {
             const size_t x = size_t(j - 1);
@@ -104,12 +106,13 @@ TEST(FactoredLoads, TotalsByTypeFactorsBatterAndDistinctThrusts) {
             EXPECT_EQ(L.i_LRFDThrustIndex(j), k.index[x]) << j;
         }
         ASSERT_EQ(L.i_NumLRFDThrusts, int(k.thrusts.size()));
-        ASSERT_EQ(g.pd.i_NumThrusts, int(k.thrusts.size()));
+        ASSERT_EQ(g.mct.i_NumThrusts, int(k.thrusts.size()));
         for (int t = 1; t <= L.i_NumLRFDThrusts; ++t) {
             EXPECT_NEAR(L.rd_LRFDThrust(t), k.thrusts[size_t(t - 1)], 1e-9 * k.thrusts[size_t(t - 1)]) << t;
-            EXPECT_NEAR(g.pd.rd_ThrustList(t), k.thrust_list[size_t(t - 1)], 1e-9 * k.thrust_list[size_t(t - 1)]);
+            EXPECT_NEAR(g.mct.rd_ThrustList(t), k.thrust_list[size_t(t - 1)], 1e-9 * k.thrust_list[size_t(t - 1)]);
         }
-        EXPECT_EQ(g.pd.rd_ThrustList(L.i_NumLRFDThrusts + 1), 0.0);  // the reader's list is gone
+        EXPECT_EQ(g.mct.rd_ThrustList(L.i_NumLRFDThrusts + 1), 0.0);  // the reader's list is not the curves'
+        EXPECT_EQ(g.pd.rd_ThrustList(1), 1.0E6);                        // and stays as read
     }
     // The totals by load type keep the count of groups of each type.
     Set_Up_LRFD(kUnitsSI, 0.0, {{DL, 10.0, 0, 0}, {DL, 20.0, 0, 0}, {LL, 5.0, 0, 0}}, {{{{DL, 1.0}}}});

@@ -42,18 +42,18 @@ void Set_Up_Bent_Pile(int section_type, double phi) {
     p.length = 400.0;
     Set_Up_Pile(p);  // EI = 1E10 lb-in^2 = 1E7 kip-in^2, the curve's initial stiffness
     g.pd.Section(1).i_SectionType = section_type;
-    g.pd.i_NumThrusts = 1;
-    g.pd.rd_ThrustList(1) = 0.0;
+    g.mct.i_NumThrusts = 1;
+    g.mct.rd_ThrustList(1) = 0.0;
     Set_Head(1, 0.0, 0.0);
     Bend(phi);
 }
 
 TEST(NodalStiffness, ThrustIndex) {
     Reset_Store();
-    g.pd.i_NumThrusts = 3;
-    g.pd.rd_ThrustList(1) = 100.0;
-    g.pd.rd_ThrustList(2) = 200.0;
-    g.pd.rd_ThrustList(3) = 300.0;
+    g.mct.i_NumThrusts = 3;
+    g.mct.rd_ThrustList(1) = 100.0;
+    g.mct.rd_ThrustList(2) = 200.0;
+    g.mct.rd_ThrustList(3) = 300.0;
     struct { double P; int t; } cases[] = {{50.0, 1}, {100.0, 1}, {150.0, 1}, {200.0, 2}, {299.0, 2}, {300.0, 3}, {500.0, 3}};
     for (const auto& c : cases) EXPECT_EQ(Find_Thrust_Index(c.P), c.t) << c.P;
 }
@@ -79,8 +79,8 @@ TEST(NodalStiffness, SecantStiffnessFromTheCurveAtTheNodalCurvature) {
 
 TEST(NodalStiffness, InterpolatesBetweenTheThrustsThatBracketTheAxialLoad) {
     Set_Up_Bent_Pile(kDrilledShaft, 3.0E-5);
-    g.pd.i_NumThrusts = 2;
-    g.pd.rd_ThrustList(2) = 100.0;
+    g.mct.i_NumThrusts = 2;
+    g.mct.rd_ThrustList(2) = 100.0;
     Set_Curve(1, 1.0);
     Set_Curve(2, 2.0);  // 450 kip-in at phi = 3E-5
     Update_Nodal_EI(1, 25.0);
@@ -124,9 +124,9 @@ TEST(NodalStiffness, AnAxialLoadInPoundsPicksTheCurveOfItsThrustInKips) {
 
         Set_Up_Pile(PileSetup{});
         g.pd.Section(1).i_SectionType = kDrilledShaft;
-        g.pd.i_NumThrusts = 2;
-        g.pd.rd_ThrustList(1) = 375.0;
-        g.pd.rd_ThrustList(2) = 450.0;
+        g.mct.i_NumThrusts = 2;
+        g.mct.rd_ThrustList(1) = 375.0;
+        g.mct.rd_ThrustList(2) = 450.0;
         Set_Straight_Curve(1, 1.0E7);
         Set_Straight_Curve(2, 2.0E7);
         const double nonlinear = Head_Deflection(c.axial_lb);

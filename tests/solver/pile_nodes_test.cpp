@@ -219,17 +219,6 @@ TEST(Layers, UnreachedLaterLayersWriteTheDiagnosticLines) {
                                           "ilayer = 1", "klayer = 2", "jlayer = 2", "i_Number_of_Layers = 2"}));
 }
 
-TEST(Layers, TopsMadeContiguousWithEveryLayerInUse) {
-    Set_Up_Soil(kUnitsUS, 50.0, 12.0, 50, {{kSoftClay, 0.0, 10.0, 1, 1}});
-    ProblemData& pd = g.pd;
-    pd.i_Number_of_Layers = kMaxLayers;
-    for (int k = 1; k <= kMaxLayers; ++k) pd.XLayerBottom(k) = 2.0 * k;
-    pd.XGround = 0.5;
-    Make_Layer_Tops_Contiguous();
-    EXPECT_EQ(pd.XLayerTop(1), 0.5);
-    EXPECT_EQ(pd.XLayerTop(kMaxLayers), 2.0 * (kMaxLayers - 1));
-}
-
 TEST(StartingModuli, ZeroAboveTheGround) {
     Set_Up_Soil(kUnitsUS, 50.0, 12.0, 50, {{kSoftClay, 5.0, 50.0, 1, 1}});
     Place_Nodes(g.pd.rd_PileLength, false);

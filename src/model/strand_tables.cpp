@@ -1,7 +1,6 @@
 // Standard prestressing strands and bars: ultimate strength and modulus of each
 // strand type, diameter and area of each size code (single-precision values).
-#include "engine/store.h"
-#include "input/section_records.h"
+#include "model/strand_tables.h"
 
 namespace tarvex {
 namespace {
@@ -45,18 +44,19 @@ constexpr StrandType kStrandTypes[kNumStrandTypes] = {
 
 }  // namespace
 
-void Set_Strand_Properties(int s, int k, int type, int size) {
-    if (type < 0 || type >= kNumStrandTypes) return;
-    PileSection& sec = g.pd.Section(s);
+StrandProperties Strand_Properties(int type, int size, bool si) {
+    StrandProperties p;
+    if (type < 0 || type >= kNumStrandTypes) return p;
     const StrandType& t = kStrandTypes[type];
-    const bool si = g.pd.IUNITS == kUnitsSI;
-    sec.rd_BarModulus = si ? t.modulusSI : t.modulusUS;
-    if (t.fpu > 0) sec.rd_StrandFpu = t.fpu;
-    if (size < 0 || size >= t.sizes) return;
+    p.modulus = si ? t.modulusSI : t.modulusUS;
+    p.type_fpu = t.fpu;
+    if (size < 0 || size >= t.sizes) return p;
     const StrandSize& z = t.size[size];
-    if (z.fpu > 0) sec.rd_StrandFpu = z.fpu;
-    sec.rd_BarDiam(k) = si ? double(z.diameter) * kSIInch : double(z.diameter);
-    sec.rd_BarArea(k) = si ? double(z.area) * kSIInch * kSIInch : double(z.area);
+    p.sized = true;
+    p.size_fpu = z.fpu;
+    p.diameter = si ? double(z.diameter) * kSIInch : double(z.diameter);
+    p.area = si ? double(z.area) * kSIInch * kSIInch : double(z.area);
+    return p;
 }
 
 double Deformed_Bar_Strength(int size) {

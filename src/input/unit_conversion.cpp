@@ -1,7 +1,9 @@
-// Conversion of US customary input units to the internal units of the analysis.
-#include "engine/driver.h"
-
+// The last step of the input stage: US customary input (feet, psf, pcf) in the
+// internal units of the analysis (inches, psi, pci). The echo has printed the
+// values as the file gave them; every later stage reads the problem record in
+// internal units only, and nothing converts it again.
 #include "engine/store.h"
+#include "input/input_checks.h"
 #include "model/constants.h"
 
 namespace tarvex {
@@ -18,8 +20,6 @@ void Scale(double& x, double f) { x *= f; }
 }  // namespace
 
 void Convert_Input_Units() {
-    if (on(g.drv.b_InputUnitsConverted)) return;
-    g.drv.b_InputUnitsConverted = kTrue;
     ProblemData& pd = g.pd;
     if (pd.IUNITS != kUnitsUS) return;
 
@@ -52,6 +52,12 @@ void Convert_Input_Units() {
     for (int i = 1; i <= pd.i_NumSoilMovePts && i <= kMaxSoilMovePts; ++i) Scale(pd.rd_SoilMoveDepth(i), ft);
     for (int i = 1; i <= pd.i_NumPYMult && i <= kMaxPYMult; ++i) Scale(pd.rd_PYMultDepth(i), ft);
     for (int i = 1; i <= pd.i_NumPYOutDepths && i <= kMaxPYOutDepths; ++i) Scale(pd.rd_PYOutDepth(i), ft);
+}
+
+void Make_Layer_Tops_Contiguous() {
+    ProblemData& pd = g.pd;
+    pd.XLayerTop(1) = pd.XGround;
+    for (int k = 1; k < pd.i_Number_of_Layers; ++k) pd.XLayerTop(k + 1) = pd.XLayerBottom(k);
 }
 
 }  // namespace tarvex

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "engine/elementary.h"
-#include "input/section_records.h"
+#include "model/bar_placement.h"
+#include "model/constants.h"
 
 namespace tarvex {
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kSqrt3Over2 = 0.8660254037844386;  // centre of the third bar of a bundle of three
 constexpr double kMaxBarDiameter = 100.0;           // a larger diameter is taken as 0
 
@@ -27,7 +27,7 @@ bool Place_Bars_On_Circle(BarCoords& x, BarCoords& y, double D, double c, double
     if (R <= 0) return false;
     const double r = d / R;                   // angle subtended by one bar diameter
     const double R3 = R - d * kSqrt3Over2;    // radius of the third bar of a bundle
-    const double w = kTwoPi / n;              // angle between positions
+    const double w = 2 * kPi / n;              // angle between positions
     x.fill(0.0);
     y.fill(0.0);
     for (int i = 1; i <= n; ++i) {
