@@ -76,6 +76,13 @@ void BM_ReportFixedF12_3(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportFixedF12_3);
 
+// The general path: the nearest digits of the standard library and the full
+// expansion at ties, as every report field was edited before the integer digits.
+void BM_GeneralPathE15_7(benchmark::State& state) {
+    Edit_Values(state, [](double x) { return Edit_E_General(x, 15, 7); });
+}
+BENCHMARK(BM_GeneralPathE15_7);
+
 // The full decimal expansion, as every value was edited before.
 void BM_ExactPathE15_7(benchmark::State& state) {
     Edit_Values(state, [](double x) { return Edit_E_Exact(x, 15, 7); });
