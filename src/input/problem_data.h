@@ -26,11 +26,6 @@ constexpr int kNumPyModels = 17;
 // Resistance factor of an LRFD combination whose input factor is 0 or less.
 constexpr double kDefaultResistanceFactor = 0.75;
 
-// Keyword of a model code padded to 10 characters ("Undefined " beyond 17).
-const char* Model_Keyword10(int code);
-// Long name of a model code (34 characters at most, not padded).
-const char* Model_Long_Name(int code);
-
 // Name of a section type 0 to 14 ("Drilled Shaft (Bored Pile)"); "" outside.
 const char* Section_Type_Name(int type);
 // Name and abbreviation of an LRFD load type 1 to 13 ("Dead Load", "DL"); "" outside.
@@ -43,11 +38,6 @@ constexpr int kMomentCapacityOnly = 2;  // ICOM: the section tables only, no pil
 // solver reads: 3, and 5 of the earlier formats. Modes 1 and 4 of the earlier
 // formats take the bending stiffness of the pile property points throughout.
 inline bool Uses_Section_Tables(int icom) { return icom == 3 || icom == 5; }
-
-struct ModelTable {
-    Arr<Text<10>, kNumModelCodes> SoilModelName;  // keyword + 2 blanks, by model code
-    ModelTable();
-};
 
 struct ProblemData {
     // Title
@@ -177,8 +167,7 @@ struct ProblemData {
     int i_NumPYOutDepths = 0;
     Arr<double, kMaxPYOutDepths> rd_PYOutDepth;
 
-    // Model code table and the soft-clay J used when no J is given
-    ModelTable models;
+    // The soft-clay J used when no J is given
     double rd_SoftClayJ = 0.5;
 };
 

@@ -11,6 +11,7 @@
 #include "input/echo_lines.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"
+#include "soil/py_model_table.h"
 
 namespace tarvex {
 namespace {
@@ -154,107 +155,80 @@ void Liquefied_Sand_Warning(int k) {
     Record_Warning(kLiqSandDepthWarning);
 }
 
-const char* Description(int code) {
-    switch (code) {
-        case kSoftClay: return " is soft clay, p-y criteria by Matlock, 1970";
-        case kSoftClyJ: return " is soft clay with user-defined J, p-y criteria by Matlock, 1970";
-        case kStfClyBW:
-        case kStfClyAK: return " is stiff clay with water-induced erosion";
-        case kStfClyAW: return " is stiff clay without free water";
-        case kSand: return " is sand, p-y criteria by Reese et al., 1974";
-        case kAPISand: return " is sand, p-y criteria by API RP-2A, 1987";
-        case kLiqSand: return " is liquefiable sand, by Rollins et al., 2004";
-        case kWeakRock: return " is weak rock, p-y criteria by Reese, 1997";
-        case kVuggyLS: return " is strong rock (vuggy limestone)";
-        case kCemSilt: return " is cemented silt with cohesion and friction";
-        case kKSLoess: return " is loess silt";
-        case kPiedmont: return " is Piedmont residual soil";
-        case kElastSG: return " is modelled using an elastic subgrade modulus";
-        case kUserPy: return " is modelled using user-specified p-y curves";
-        case kMassRock: return " is massive rock, p-y criteria by Liang et al., 2009";
-        default: return nullptr;
+// The value of column c at profile point j of layer k (input units).
+double Column_Value(Column c, int k, int j) {
+    const ProblemData& pd = g.pd;
+    switch (c) {
+        case Column::kGamma: return pd.rd_ProfileGamma(j);
+        case Column::kStrength: return pd.rd_ProfileStrength(j);
+        case Column::kEps50: return pd.rd_ProfileEps50(j);
+        case Column::kK: return j == 2 * k - 1 ? pd.rd_LayerKTop(k) : pd.rd_LayerKBottom(k);
+        case Column::kPhi: return pd.rd_ProfilePhi(j);
+        case Column::kRQD: return pd.rd_ProfileRQD(j);
+        case Column::kN60: return pd.rd_ProfileN60(j);
+        case Column::kQc: return pd.rd_ProfileQc(j);
+        case Column::kEdmt: return pd.rd_ProfileEdmt(j);
+        case Column::kEpmt: return pd.rd_ProfileEpmt(j);
+        case Column::kEs: return pd.rd_ProfileEs(j);
+        case Column::kJ: return pd.rd_ProfileJ(j);
+        case Column::kSigCi: return pd.rd_ProfileSigCi(j);
+        case Column::kGSI: return pd.rd_ProfileGSI(j);
+        case Column::kEmass: return pd.rd_ProfileEmass(j);
+        default: return 0.0;
     }
 }
 
-// The property lines, notes and warnings of layer k after its common lines.
-void Model_Lines(int k, int code) {
+// One property line of the echo of layer k.
+void Echo_Line(EchoLine line, int k) {
     const ProblemData& pd = g.pd;
     const int t = 2 * k - 1, b = 2 * k;
     const std::string stress = With_Blank(g.units.StressLabel.view());
-    const std::string cohesion = pd.IUNITS == kUnitsUS ? " psf" : stress;
-    const std::string subgrade = With_Blank(g.units.UnitWeightLabel.view());
-    const double k_top = pd.rd_LayerKTop(k), k_bottom = pd.rd_LayerKBottom(k);
-    auto cohesion_lines = [&] { Property("Undrained cohesion", pd.rd_ProfileStrength(t), pd.rd_ProfileStrength(b), cohesion); };
-    auto eps50_lines = [&] { Property("Epsilon-50", pd.rd_ProfileEps50(t), pd.rd_ProfileEps50(b), ""); };
-    auto k_lines = [&] { Property("Subgrade k", k_top, k_bottom, subgrade); };
-    auto phi_lines = [&] { Property("Friction angle", pd.rd_ProfilePhi(t), pd.rd_ProfilePhi(b), " deg."); };
-    const bool no_eps50 = Zero(pd.rd_ProfileEps50(t)), no_k = Zero(k_top) && Zero(k_bottom);
-    constexpr const char* kEps50Note1 = "   NOTE: Internal default values for Epsilon-50 will be computed for";
-    constexpr const char* kEps50Note2 = "   NOTE: Internal default values for Epsilon-50 will be computed for ";
-    constexpr const char* kKNote2 = "   NOTE: Internal default values for subgrade k will be computed for ";
-    constexpr const char* kKNote3 = "   NOTE: Internal default values for subgrade k will be computed for";
-    constexpr const char* kKNote4 = "   NOTE:  Internal default values for subgrade k will be computed for";
-    switch (code) {
-        case kSoftClay:
-        case kSoftClyJ:
-            cohesion_lines();
-            eps50_lines();
-            if (code == kSoftClyJ) Property("p-y J factor", pd.rd_ProfileJ(t), pd.rd_ProfileJ(b), "");
-            if (no_eps50) Note(kEps50Note1);
+    auto property = [&](std::string_view name, Column c, const std::string& unit) {
+        Property(name, Column_Value(c, k, t), Column_Value(c, k, b), unit);
+    };
+    switch (line) {
+        case EchoLine::kCohesion:
+            property("Undrained cohesion", Column::kStrength, pd.IUNITS == kUnitsUS ? " psf" : stress);
             break;
-        case kStfClyBW:
-        case kStfClyAK:
-        case kStfClyAW:
-            cohesion_lines();
-            eps50_lines();
-            if (code != kStfClyAW) k_lines();
-            if (no_eps50) Note(kEps50Note2);
-            if (code != kStfClyAW && no_k) Note(kKNote2);
+        case EchoLine::kEps50: property("Epsilon-50", Column::kEps50, ""); break;
+        case EchoLine::kJ: property("p-y J factor", Column::kJ, ""); break;
+        case EchoLine::kSubgradeK:
+            property("Subgrade k", Column::kK, With_Blank(g.units.UnitWeightLabel.view()));
             break;
-        case kSand:
-        case kAPISand:
-            phi_lines();
-            k_lines();
-            if (no_k) Note(kKNote3);
+        case EchoLine::kPhi: property("Friction angle", Column::kPhi, " deg."); break;
+        case EchoLine::kCompressive: property("Uniaxial compressive strength", Column::kStrength, stress); break;
+        case EchoLine::kRockModulus: property("Initial modulus of rock", Column::kK, stress); break;
+        case EchoLine::kRQD: property("RQD of rock", Column::kRQD, " %"); break;
+        case EchoLine::kKrm: property("k rm of rock", Column::kEps50, ""); break;
+        case EchoLine::kConeTip: property("Cone tip resistance", Column::kQc, stress); break;
+        case EchoLine::kPiedmontTest: Piedmont_Lines(t, b); break;
+        case EchoLine::kElasticSubgrade:
+            property("Elastic subgrade", Column::kEs, With_Blank(Unit_Unit_Weight()));
             break;
-        case kLiqSand: Liquefied_Sand_Warning(k); break;
-        case kWeakRock:
-            Property("Uniaxial compressive strength", pd.rd_ProfileStrength(t), pd.rd_ProfileStrength(b), stress);
-            Property("Initial modulus of rock", k_top, k_bottom, stress);
-            Property("RQD of rock", pd.rd_ProfileRQD(t), pd.rd_ProfileRQD(b), " %");
-            Property("k rm of rock", pd.rd_ProfileEps50(t), pd.rd_ProfileEps50(b), "");
-            break;
-        case kVuggyLS:
-            Property("Uniaxial compressive strength", pd.rd_ProfileStrength(t), pd.rd_ProfileStrength(b), stress);
-            break;
-        case kCemSilt:
-            cohesion_lines();
-            phi_lines();
-            eps50_lines();
-            k_lines();
-            if (no_k) Note(kKNote4);
-            break;
-        case kKSLoess: Property("Cone tip resistance", pd.rd_ProfileQc(t), pd.rd_ProfileQc(b), stress); break;
-        case kPiedmont: Piedmont_Lines(t, b); break;
-        case kElastSG:
-            Property("Elastic subgrade", pd.rd_ProfileEs(t), pd.rd_ProfileEs(b),
-                     With_Blank(Unit_Unit_Weight()));
-            break;
-        case kUserPy:
+        case EchoLine::kUserCurves:
             User_PY_Curve(k, t, true);
             User_PY_Curve(k, b, false);
             break;
-        case kMassRock: Rock_Type_Line(pd.i_ProfileRockType(t)); break;
-        default: break;
+        case EchoLine::kRockType: Rock_Type_Line(pd.i_ProfileRockType(t)); break;
+        case EchoLine::kLiqSandWarning: Liquefied_Sand_Warning(k); break;
+        case EchoLine::kNone: break;
     }
+}
+
+// The property lines of layer k after its common lines, then the notes on
+// internal defaults: epsilon-50 when the top value is zero, k when both are.
+void Model_Lines(int k, const PyModelRow& model) {
+    const ProblemData& pd = g.pd;
+    for (EchoLine line : model.echo) Echo_Line(line, k);
+    if (model.eps50_note && Zero(pd.rd_ProfileEps50(2 * k - 1))) Note(model.eps50_note);
+    if (model.k_note && Zero(pd.rd_LayerKTop(k)) && Zero(pd.rd_LayerKBottom(k))) Note(model.k_note);
 }
 
 void Layer_Description(int k) {
     const ProblemData& pd = g.pd;
-    const int code = pd.i_SoilLayer_py_Type(k);
-    const char* text = Description(code);
-    if (!text) return;  // a model without a description writes nothing
-    Report_Line("Layer " + Int_Text(k) + text);
+    const PyModelRow* model = PY_Layer_Model(k);
+    if (!model || !model->description) return;  // a model without a description writes nothing
+    Report_Line("Layer " + Int_Text(k) + model->description);
     Report_Blank_Lines(1);
     Echo_Real("   Distance from top of pile to top of layer", pd.XLayerTop(k), kLayerWidth, g.units.DepthLabel.view());
     Echo_Real("   Distance from top of pile to bottom of layer", pd.XLayerBottom(k), kLayerWidth,
@@ -263,7 +237,7 @@ void Layer_Description(int k) {
               g.units.UnitWeightInputLabel.view());
     Echo_Real("   Effective unit weight at bottom of layer", pd.rd_ProfileGamma(2 * k), kLayerWidth,
               g.units.UnitWeightInputLabel.view());
-    Model_Lines(k, code);
+    Model_Lines(k, *model);
     Report_Blank_Lines(1);
 }
 
@@ -306,10 +280,6 @@ void Check_Unit_Weights() {
     }
 }
 
-bool Shows(int code, std::initializer_list<int> models) {
-    return std::find(models.begin(), models.end(), code) != models.end();
-}
-
 void Field(double x) {
     Write_Real_Field(x, kSummaryWidth);
     Write_Blanks(3);
@@ -327,42 +297,43 @@ void Defaulted_Field(double x) {
 // The fields of one summary row for profile point j of layer k (top or bottom).
 void Summary_Fields(int k, int j, bool top) {
     const ProblemData& pd = g.pd;
-    const int c = pd.i_SoilLayer_py_Type(k);
-    const double kvalue = top ? pd.rd_LayerKTop(k) : pd.rd_LayerKBottom(k);
-    auto field_if = [&](bool shown, double x) {
-        if (shown) Field(x);
-        else Text_Field(kNotApplicable);
+    const PyModelRow* model = PY_Layer_Model(k);
+    const SummaryColumns shown = model ? model->summary : SummaryColumns{};
+    auto field = [&](Column c) {
+        if (c == Column::kNone) Text_Field(kNotApplicable);
+        else Field(Column_Value(c, k, j));
+    };
+    auto defaulted = [&](Column c) {
+        if (c == Column::kNone) Text_Field(kNotApplicable);
+        else Defaulted_Field(Column_Value(c, k, j));
     };
     Field(top ? pd.XLayerTop(k) : pd.XLayerBottom(k));
     Field(pd.rd_ProfileGamma(j));
-    field_if(Shows(c, {kSoftClay, kStfClyBW, kStfClyAW, kStfClyAK, kCemSilt, kSoftClyJ}), pd.rd_ProfileStrength(j));
-    field_if(Shows(c, {kSand, kAPISand, kCemSilt}), pd.rd_ProfilePhi(j));
-    field_if(Shows(c, {kVuggyLS, kWeakRock, kMassRock}), c == kMassRock ? pd.rd_ProfileSigCi(j) : pd.rd_ProfileStrength(j));
-    field_if(Shows(c, {kWeakRock, kMassRock}), c == kMassRock ? pd.rd_ProfileGSI(j) : pd.rd_ProfileRQD(j));
-    if (Shows(c, {kSoftClay, kStfClyBW, kStfClyAW, kStfClyAK, kCemSilt})) Defaulted_Field(pd.rd_ProfileEps50(j));
-    else Text_Field(kNotApplicable);
-    field_if(c == kSoftClyJ, pd.rd_ProfileJ(j));
-    if (Shows(c, {kSand, kAPISand, kStfClyBW, kStfClyAK, kCemSilt})) Defaulted_Field(kvalue);
-    else Text_Field(kNotApplicable);
-    if (c == kWeakRock) Defaulted_Field(kvalue);
-    else Text_Field(kNotApplicable);
-    field_if(c == kWeakRock, pd.rd_ProfileEps50(j));
-    if (c == kPiedmont) {
+    field(shown.cohesion);
+    field(shown.phi);
+    field(shown.qu);
+    field(shown.rqd_gsi);
+    defaulted(shown.eps50);
+    field(shown.J);
+    defaulted(shown.kpy);
+    defaulted(shown.emass);
+    field(shown.krm);
+    if (shown.test == Column::kTestType) {
         constexpr const char* kTests[] = {"    SPT      ", "    CPT      ", "    DMT      ", "    PMT      "};
-        const double values[] = {pd.rd_ProfileN60(j), pd.rd_ProfileQc(j), pd.rd_ProfileEdmt(j), pd.rd_ProfileEpmt(j)};
+        constexpr Column kValues[] = {Column::kN60, Column::kQc, Column::kEdmt, Column::kEpmt};
         const int test = pd.i_ProfileTestType(j);
         if (test >= 1 && test <= 4) {
             Report_Text(kTests[test - 1]);
-            Field(values[test - 1]);
+            Field(Column_Value(kValues[test - 1], k, j));
         }
-    } else if (c == kKSLoess) {
+    } else if (shown.test == Column::kQc) {
         Report_Text("    CPT      ");
         Field(pd.rd_ProfileQc(j));
     } else {
         Text_Field(kNotApplicable);
         Text_Field(kNotApplicable);
     }
-    field_if(c == kElastSG, pd.rd_ProfileEs(j));
+    field(shown.es);
     End_Line();
 }
 

@@ -1,66 +1,77 @@
 // "SOIL LAYERS" of the keyword input file: per layer the p-y model code, the
 // depths, and the model's properties at the layer's top and bottom.
+#include <span>
+#include <vector>
+
 #include "engine/store.h"
 #include "input/input_errors.h"
 #include "input/input_file.h"
 #include "input/keyword_sections.h"
 #include "input/value_reader.h"
 #include "output/report_lines.h"
+#include "soil/py_model_table.h"
 
 namespace tarvex {
 namespace {
 
-// The values of the model of layer b at profile point j (2b-1 top, 2b bottom);
-// k is the layer's subgrade modulus (or initial modulus of rock) at that point.
-void Read_Layer_Point(int code, int j, double& k) {
+// The profile value of column c at point j (2b-1 top, 2b bottom) of layer b;
+// nullptr for the columns that are not a real value of the point.
+double* Real_Column(Column c, int b, int j) {
     ProblemData& pd = g.pd;
-    double& gamma = pd.rd_ProfileGamma(j);
-    switch (code) {
-        case kSoftClay:
-        case kStfClyAW: Read_Values({gamma, pd.rd_ProfileStrength(j), pd.rd_ProfileEps50(j)}); break;
-        case kStfClyBW:
-        case kStfClyAK: Read_Values({gamma, pd.rd_ProfileStrength(j), pd.rd_ProfileEps50(j), k}); break;
-        case kSand:
-        case kAPISand: Read_Values({gamma, pd.rd_ProfilePhi(j), k}); break;
-        case kLiqSand: Read_Values({gamma}); break;
-        case kWeakRock:
-            Read_Values({gamma, pd.rd_ProfileStrength(j), k, pd.rd_ProfileRQD(j), pd.rd_ProfileEps50(j)});
-            break;
-        case kVuggyLS: Read_Values({gamma, pd.rd_ProfileStrength(j)}); break;
-        case kPiedmont:
-            Read_Values({gamma, pd.i_ProfileTestType(j), pd.rd_ProfileN60(j), pd.rd_ProfileQc(j),
-                         pd.rd_ProfileEdmt(j), pd.rd_ProfileEpmt(j)});
-            break;
-        case kCemSilt:
-            Read_Values({gamma, pd.rd_ProfileStrength(j), pd.rd_ProfilePhi(j), pd.rd_ProfileEps50(j), k});
-            break;
-        case kKSLoess: Read_Values({gamma, pd.rd_ProfileQc(j)}); break;
-        case kElastSG: Read_Values({gamma, pd.rd_ProfileEs(j)}); break;
-        case kUserPy: {
-            int m = pd.i_UserPyNumPts(j);
-            Read_Values({gamma, m});
-            Check_Count(m, kMaxUserPyPairs, "pairs of a user-input p-y curve");
-            pd.i_UserPyNumPts(j) = m;
-            const ReadingPlace enclosing = Begin_Count("p-y points", m);
-            for (int i = 1; i <= m; ++i) {
-                Count_Item(i);
-                Read_Values({pd.rd_UserPyY(j, i), pd.rd_UserPyP(j, i)});
-            }
-            End_Count(enclosing);
-            break;
-        }
-        case kSoftClyJ:
-            Read_Values({gamma, pd.rd_ProfileStrength(j), pd.rd_ProfileEps50(j), pd.rd_ProfileJ(j)});
-            break;
-        case kMassRock:
-            Read_Values({gamma, pd.rd_ProfileSigCi(j), pd.i_ProfileRockType(j), pd.rd_ProfileGSI(j),
-                         pd.rd_ProfileEmass(j)});
-            // The massive rock criterion reads its strength and rock modulus where
-            // the other rock models keep theirs.
-            pd.rd_ProfileStrength(j) = pd.rd_ProfileSigCi(j);
-            k = pd.rd_ProfileEmass(j);
-            break;
-        default: break;  // frozen soil: the layer has its depths only
+    const bool top = j == 2 * b - 1;
+    switch (c) {
+        case Column::kGamma: return &pd.rd_ProfileGamma(j);
+        case Column::kStrength: return &pd.rd_ProfileStrength(j);
+        case Column::kEps50: return &pd.rd_ProfileEps50(j);
+        case Column::kK: return top ? &pd.rd_LayerKTop(b) : &pd.rd_LayerKBottom(b);
+        case Column::kPhi: return &pd.rd_ProfilePhi(j);
+        case Column::kRQD: return &pd.rd_ProfileRQD(j);
+        case Column::kN60: return &pd.rd_ProfileN60(j);
+        case Column::kQc: return &pd.rd_ProfileQc(j);
+        case Column::kEdmt: return &pd.rd_ProfileEdmt(j);
+        case Column::kEpmt: return &pd.rd_ProfileEpmt(j);
+        case Column::kEs: return &pd.rd_ProfileEs(j);
+        case Column::kJ: return &pd.rd_ProfileJ(j);
+        case Column::kSigCi: return &pd.rd_ProfileSigCi(j);
+        case Column::kGSI: return &pd.rd_ProfileGSI(j);
+        case Column::kEmass: return &pd.rd_ProfileEmass(j);
+        default: return nullptr;
+    }
+}
+
+// The pairs of the user-input p-y curve at point j, after their count m.
+void Read_User_Curve(int j, int m) {
+    ProblemData& pd = g.pd;
+    Check_Count(m, kMaxUserPyPairs, "pairs of a user-input p-y curve");
+    pd.i_UserPyNumPts(j) = m;
+    const ReadingPlace enclosing = Begin_Count("p-y points", m);
+    for (int i = 1; i <= m; ++i) {
+        Count_Item(i);
+        Read_Values({pd.rd_UserPyY(j, i), pd.rd_UserPyP(j, i)});
+    }
+    End_Count(enclosing);
+}
+
+// The columns of the model of layer b at profile point j, as its row lists them.
+void Read_Layer_Point(const PyModelRow& model, int b, int j) {
+    ProblemData& pd = g.pd;
+    std::vector<ValueTarget> targets;
+    int user_pairs = pd.i_UserPyNumPts(j);
+    for (Column c : model.columns) {
+        if (c == Column::kNone) break;
+        if (c == Column::kTestType) targets.emplace_back(pd.i_ProfileTestType(j));
+        else if (c == Column::kRockType) targets.emplace_back(pd.i_ProfileRockType(j));
+        else if (c == Column::kUserCurve) targets.emplace_back(user_pairs);
+        else targets.emplace_back(*Real_Column(c, b, j));
+    }
+    if (targets.empty()) return;  // frozen soil: the layer has its depths only
+    Read_Values(std::span<const ValueTarget>(targets));
+    for (Column c : model.columns) {
+        // The massive rock columns fill the strength and modulus columns the
+        // other rock models read.
+        if (c == Column::kSigCi) pd.rd_ProfileStrength(j) = pd.rd_ProfileSigCi(j);
+        if (c == Column::kEmass) *Real_Column(Column::kK, b, j) = pd.rd_ProfileEmass(j);
+        if (c == Column::kUserCurve) Read_User_Curve(j, user_pairs);
     }
 }
 
@@ -99,12 +110,13 @@ void Read_Soil_Layers() {
         Check_Layer_Overlap(b);
         pd.i_SoilLayer_py_Type(b) = code;
         const int top = 2 * b - 1, bottom = 2 * b;
-        if (code == kUserPy) {
+        const PyModelRow& model = *PY_Model(code);
+        if (Reads_Column(model, Column::kUserCurve)) {
             pd.rd_UserPyDepth(top) = pd.XLayerTop(b);
             pd.rd_UserPyDepth(bottom) = pd.XLayerBottom(b);
         }
-        Read_Layer_Point(code, top, pd.rd_LayerKTop(b));
-        Read_Layer_Point(code, bottom, pd.rd_LayerKBottom(b));
+        Read_Layer_Point(model, b, top);
+        Read_Layer_Point(model, b, bottom);
         pd.rd_ProfileDepth(top) = pd.rd_GammaDepth(top) = pd.XLayerTop(b);
         pd.rd_ProfileDepth(bottom) = pd.rd_GammaDepth(bottom) = pd.XLayerBottom(b);
         points += 2;

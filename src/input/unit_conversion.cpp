@@ -5,15 +5,10 @@
 #include "engine/store.h"
 #include "input/input_checks.h"
 #include "model/constants.h"
+#include "soil/py_model_table.h"
 
 namespace tarvex {
 namespace {
-
-// Weak rock, vuggy limestone and massive rock hold their compressive strength,
-// already in psi, in the cohesion column.
-bool Strength_Is_Rock(int layer_code) {
-    return layer_code == kWeakRock || layer_code == kVuggyLS || layer_code == kMassRock;
-}
 
 void Scale(double& x, double f) { x *= f; }
 
@@ -42,7 +37,7 @@ void Convert_Input_Units() {
         Scale(pd.rd_ProfileDepth(j), ft);
         Scale(pd.rd_UserPyDepth(j), ft);
         const int layer = (j + 1) / 2;
-        if (!Strength_Is_Rock(pd.i_SoilLayer_py_Type(layer)))
+        if (!PY_Strength_Is_Rock(pd.i_SoilLayer_py_Type(layer)))
             pd.rd_ProfileStrength(j) /= kSquareInchesPerSquareFoot;
     }
     for (int j = 1; j <= pd.i_NumGammaPts && j <= kMaxProfilePoints; ++j) {

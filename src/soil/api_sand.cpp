@@ -7,6 +7,7 @@
 #include "engine/elementary.h"
 #include "input/input_errors.h"
 #include "output/plot_file.h"
+#include "soil/py_curves.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -21,21 +22,6 @@ constexpr double kApiK0 = 0.4000000059604645;
 constexpr double kApiSlopeA = 0.800000011920929;  // decrease of A with x / b under static loading
 constexpr double kApiMinA = 0.8999999761581421;   // A under cyclic loading, and its floor
 constexpr double kReportStep = 0.19634954084936207;  // pi / 16: the report spans pi A pu / (k x)
-
-// One API sand curve.
-struct ApiSand {
-    SandAngles w;
-    double b = 0, gamma = 0, x = 0, xg = 0, k = 0;
-    double C1 = 0, C2 = 0, C3 = 0;
-    double pus = 0, pud = 0, ps = 0;  // shallow, deep and governing ultimate resistance
-    double A = 0;
-};
-
-double Api_Sand_Curve(const ApiSand& s, double y) {
-    const double apu = s.A * s.ps;
-    if (s.x < 1.0E-10 || apu == 0.0) return 0.0;  // no resistance at the surface (nor without weight)
-    return apu * Tanh(s.k * s.x * y / apu);
-}
 
 // Slope factor D on sloping ground (0 means: the deep resistance governs). A
 // deflection within 1e-14 of zero keeps the previous node's D, except an exact
@@ -111,19 +97,19 @@ void Api_Sand_Report(int k, int i, double xp, double xg, const ApiSand& s, doubl
 
 }  // namespace
 
-void PY_APISand(int k) {
+void PY_APISand(const PyLayer& layer) {
+    const int k = layer.k;
     PileNode& nd = g.nodes;
-    if (nd.IBOT < nd.ITOP) return;
     const bool report = PY_Report_Mode();
     const bool cyclic = on(g.pd.b_CyclicLoading);
     const double theta = g.pd.rd_EffSlopeAngle;
     const bool sloping = std::fabs(theta) > 1.0E-10;
     double D = 0.0;  // slope factor of the previous node
     double r_previous = 0.0;
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
+    for (int i = layer.top; i <= layer.bottom; ++i) {
         const SandNodeInputs in = Sand_Node_Inputs(i);
         const double xp = in.xp, xg = in.xg, pmult = in.pmult, ymult = in.ymult;
-        if (in.phi < 1.0E-10 && i > nd.ITOP) Api_Input_Error_1(k);
+        if (in.phi < 1.0E-10 && i > layer.top) Api_Input_Error_1(k);
         if (in.phid < 20.0 || in.phid > 48.0) Record_Warning(-303);
         // Checked in every layer: a slope steeper than phi leaves the active
         // coefficient of the sloping wedge without a real value.
@@ -132,15 +118,10 @@ void PY_APISand(int k) {
         s.b = in.b;
         s.gamma = in.gamma;
         s.w = Sand_Angles(in.phi, theta, kApiK0);
-        if (i == nd.ITOP) Set_Sand_Top_Properties(s.w, s.b, s.gamma);
-        s.x = PY_Equivalent_Depth(k, i, xp, xg);
+        s.x = PY_Equivalent_Depth(layer, i, xp, xg, Sand_Top_Properties(s.w, s.b, s.gamma));
         s.xg = xg;
         bool default_k = false;
         s.k = Sand_Subgrade_K(k, xp, in, default_k);
-        if (default_k) {
-            g.pd.rd_LayerKTop(k) = 0.0;
-            g.pd.rd_LayerKBottom(k) = 0.0;
-        }
         const SandAngles& w = s.w;
         const double tp = Tan(w.phi), ta = Tan(w.alpha), tb = Tan(w.beta);
         s.C1 = tb * (w.Kp * ta + w.K0 * (tp * Sin(w.beta) * (1.0 / Cos(w.alpha) + 1.0) - ta));
@@ -164,8 +145,8 @@ void PY_APISand(int k) {
         }
         const double yc = PY_Relative_Deflection(i, ymult);
         PY_Store_Modulus(i, yc >= 1.0E-14 ? pmult * Api_Sand_Curve(s, yc) / yc / ymult : s.k * s.x);
-        Sum_Layer_Resistance(k, i, Api_Sand_Curve(s, 3.0 * s.b / 80.0), r_previous);
-        if (g.pd.XGround < -9.999999747378752E-06 && k == 1)
+        Sum_Layer_Resistance(layer, i, Api_Sand_Curve(s, 3.0 * s.b / 80.0), r_previous);
+        if (g.pd.XGround < kGroundAboveHead && k == 1)
             g.soil.rd_LayerResistance(1) =
                 Api_Sand_Curve(s, 3.0 * s.b / 80.0) * 0.5 * (g.pd.XLayerBottom(1) - g.pd.XLayerTop(1));
     }

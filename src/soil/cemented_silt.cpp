@@ -10,6 +10,7 @@
 #include "engine/elementary.h"
 #include "model/constants.h"
 #include "output/plot_file.h"
+#include "soil/py_curves.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -22,23 +23,17 @@ namespace tarvex {
 namespace {
 
 constexpr double kSiltK0 = double(0.4f);
-constexpr double kMatlockJ = 0.5;
-constexpr double kNoStrength = 1.0E-10;
 constexpr double kZeroSign = 1.0E-20;       // sign threshold of the sloping ground factor
 constexpr double kSandSign = 1.0E-14;       // sign threshold of the sloping wedge
 constexpr double kSlopingGround = 1.0E-20;
 constexpr double kFlatWedge = 1.0E-10;
 constexpr double kSmallDeflection = 1.0E-14;
-constexpr double kAboveHead = -9.999999747378752E-06;
 constexpr double kPlateauStep = 0.05000000074505806;  // report points beyond yu
 constexpr double kPmcFactor = 1.5;
 constexpr int kNoCohesion = 48, kNoFriction = 10, kSlopeTooSteep = 11, kSlopeOverFriction = 23;
 
-// Default epsilon-50 (reported only) by strength band: lower band limits in psi and kPa.
-constexpr double kEps50BandUS[4] = {3.472222328186035, 6.94444465637207, 13.88888931274414, 27.77777862548828};
-constexpr double kEps50BandSI[4] = {23.94013023376465, 47.8802604675293, 95.7605209350586, 191.5210418701172};
-constexpr double kEps50Default[5] = {0.019999999552965164, 0.009999999776482582, 0.004999999888241291,
-                                     0.004999999888241291, 0.004000000189989805};
+// Default epsilon-50 (reported only): the lower limits of the strength bands in kPa of the silt criteria.
+constexpr double kSiltEps50BandSI[4] = {23.94013023376465, 47.8802604675293, 95.7605209350586, 191.5210418701172};
 
 // Default subgrade modulus: a base value by strength band and loading, and an
 // increment by unit weight and friction angle (pci, kN/m3).
@@ -52,25 +47,6 @@ constexpr double kKIncrementUS[2][3] = {{20, 60, 125}, {25, 90, 225}};  // light
 constexpr double kKIncrementSI[2][3] = {{5428.93994140625, 16286.830078125, 33930.8984375},
                                         {6786.18017578125, 24430.240234375, 61075.6015625}};
 
-struct SiltCurve {
-    double xp = 0, xg = 0, b = 0, c = 0, gamma = 0, eps50 = 0, phid = 0;
-    SandAngles w;
-    double k = 0, x = 0, kx = 0;
-    double pst = 0, psd = 0, ps = 0, puc = 0;
-    double A = 0, B = 0, pu = 0, pmc = 0, ym = 0, yu = 0;
-    double m = 0, n = 0, C = 0, yk = 0;
-    double pmult = 1, ymult = 1;
-};
-
-double Silt_P(const SiltCurve& s, double y) {
-    double p;
-    if (y <= s.yk) p = s.kx * y;
-    else if (y <= s.ym) p = s.n == 0.0 ? s.pmc : s.C * Pow(y, 1.0 / s.n);
-    else if (y <= s.yu) p = s.pmc + s.m * (y - s.ym);
-    else p = s.pu;
-    return p > s.kx * y ? s.kx * y : p;  // a p that is not a number stays so, to be caught
-}
-
 int Band(double c, const double* limits, int count) {
     int n = 0;
     while (n < count && c >= limits[n]) ++n;
@@ -79,7 +55,7 @@ int Band(double c, const double* limits, int count) {
 
 double Default_Eps50(double c, double eps50) {
     if (g.pd.IUNITS == kUnitsUS) return kEps50Default[Band(c, kEps50BandUS, 4)];
-    if (g.pd.IUNITS == kUnitsSI) return kEps50Default[Band(c, kEps50BandSI, 4)];
+    if (g.pd.IUNITS == kUnitsSI) return kEps50Default[Band(c, kSiltEps50BandSI, 4)];
     return eps50;
 }
 
@@ -95,10 +71,10 @@ double Default_K(double c, double gamma, double phid) {
 
 // The layer's k at depth xp; a layer with a top value but no bottom value keeps the top value.
 double Silt_K(int k, double xp, double c, double gamma, double phid) {
-    ProblemData& pd = g.pd;
-    if (!(pd.rd_LayerKTop(k) > 0.0)) return Default_K(c, gamma, phid);
-    if (pd.rd_LayerKBottom(k) == 0.0) pd.rd_LayerKBottom(k) = pd.rd_LayerKTop(k);
-    const double kt = pd.rd_LayerKTop(k), kb = pd.rd_LayerKBottom(k);
+    const ProblemData& pd = g.pd;
+    const double kt = pd.rd_LayerKTop(k);
+    if (!(kt > 0.0)) return Default_K(c, gamma, phid);
+    const double kb = pd.rd_LayerKBottom(k) == 0.0 ? kt : pd.rd_LayerKBottom(k);
     if (kt == kb) return kt;
     return kt + (kb - kt) * (xp - pd.XLayerTop(k)) / (pd.XLayerBottom(k) - pd.XLayerTop(k));
 }
@@ -188,14 +164,14 @@ void Silt_Shape(SiltCurve& s) {
     }
 }
 
-SiltCurve Silt_Curve(int k, int i) {
+SiltCurve Silt_Curve(const PyLayer& layer, int i) {
+    const int k = layer.k;
     const ProblemData& pd = g.pd;
     const PileNode& nd = g.nodes;
     const double theta = pd.rd_EffSlopeAngle;
     SiltCurve s;
     s.xp = PY_Node_Depth(i);
     s.xg = s.xp - pd.XGround;
-    g.soil.rd_XeqTop(0) = s.xg;
     s.b = PY_Pile_Width(i);
     s.pmult = fn_pMultiplier(nd.xa(i));
     s.ymult = fn_yMultiplier(nd.xa(i));
@@ -210,11 +186,9 @@ SiltCurve Silt_Curve(int k, int i) {
     s.k = Silt_K(k, s.xp, s.c, s.gamma, s.phid);
     Check_Slope(k, phi, s.c, theta);
     s.w = Sand_Angles(phi, theta, kSiltK0);
-    if (i == nd.ITOP) {
-        Set_Sand_Top_Properties(s.w, s.b, s.gamma);
-        g.soil.top.c = s.c;
-    }
-    s.x = PY_Equivalent_Depth(k, i, s.xp, s.xg);
+    LayerTopProperties top = Sand_Top_Properties(s.w, s.b, s.gamma);
+    top.c = s.c;
+    s.x = PY_Equivalent_Depth(layer, i, s.xp, s.xg, top);
     s.kx = s.k * s.x;
     // In report mode the signs follow the last deflection of the node numbered as the curve.
     const double y = nd.y(i);
@@ -273,12 +247,11 @@ void Silt_Report(int k, int i, const SiltCurve& s) {
 
 }  // namespace
 
-void PY_CemSilt(int k) {
-    const PileNode& nd = g.nodes;
-    if (nd.IBOT < nd.ITOP) return;
+void PY_CemSilt(const PyLayer& layer) {
+    const int k = layer.k;
     double r_previous = 0.0;
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
-        const SiltCurve s = Silt_Curve(k, i);
+    for (int i = layer.top; i <= layer.bottom; ++i) {
+        const SiltCurve s = Silt_Curve(layer, i);
         if (PY_Report_Mode()) {
             Silt_Report(k, i, s);
             continue;
@@ -287,8 +260,8 @@ void PY_CemSilt(int k) {
         const double es = yc >= kSmallDeflection ? s.pmult * Silt_P(s, yc) / std::fabs(yc) / s.ymult : s.kx;
         Check_Soil_Modulus(i, es, "cemented silt");
         PY_Store_Modulus(i, es);
-        Sum_Layer_Resistance(k, i, s.pu, r_previous);
-        if (g.pd.XGround < kAboveHead && k == 1)
+        Sum_Layer_Resistance(layer, i, s.pu, r_previous);
+        if (g.pd.XGround < kGroundAboveHead && k == 1)
             g.soil.rd_LayerResistance(1) = (3.0 * s.c * s.b + s.pu) * 0.5 * (g.pd.XLayerBottom(1) - g.pd.XLayerTop(1));
     }
 }

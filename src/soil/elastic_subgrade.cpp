@@ -1,6 +1,7 @@
 // Elastic subgrade: a straight p-y line p = Es b y of a subgrade modulus that
 // varies linearly over the layer (the Winkler foundation of Hetenyi 1946).
 #include "output/plot_file.h"
+#include "soil/py_curves.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -8,24 +9,24 @@
 
 namespace tarvex {
 
-void PY_ElastSG(int k) {
+void PY_ElastSG(const PyLayer& layer) {
+    const int k = layer.k;
     const PileNode& nd = g.nodes;
-    if (nd.IBOT < nd.ITOP) return;
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
+    for (int i = layer.top; i <= layer.bottom; ++i) {
         const double xp = PY_Node_Depth(i);
         const double b = PY_Pile_Width(i);
-        const double es_sub = Layer_Profile_Value(g.pd.rd_ProfileEs, k, xp);
+        const ElasticSubgradeCurve s{Layer_Profile_Value(g.pd.rd_ProfileEs, k, xp), b};
         const double pmult = fn_pMultiplier(nd.xa(i));
         const double ymult = fn_yMultiplier(nd.xa(i));
         if (!PY_Report_Mode()) {
-            PY_Store_Modulus(i, pmult * es_sub * b / ymult);
+            PY_Store_Modulus(i, pmult * s.es * s.b / ymult);  // the secant of the straight line
             continue;
         }
         PY_Report_Title("p-y Curve for Elastic Subgrade");
         PY_Report_Text("Soil Layer Number", Edit_I(k, 10));
         PY_Report_Depths(xp, xp - g.pd.XGround);
         PY_Report_Value("Shaft Diameter", b, 3, Unit_Length());
-        PY_Report_Value("Elastic Subgrade Modulus", es_sub, 3, Unit_Unit_Weight());
+        PY_Report_Value("Elastic Subgrade Modulus", s.es, 3, Unit_Unit_Weight());
         PY_Report_Multipliers(pmult, ymult);
         Report_Blank_Lines(1);
         PY_Report_Short_Table_Head();
@@ -33,7 +34,7 @@ void PY_ElastSG(int k) {
                               i);
         for (int j = 1; j <= 17; ++j) {
             const double y = (j - 1) * (2.0 * b * 0.0625);
-            const double yout = ymult * y, pout = pmult * es_sub * b * y;
+            const double yout = ymult * y, pout = pmult * Elastic_Subgrade_P(s, y);
             PY_Report_Table_Row(yout, pout);
             Plot_PY_Curve_Point(yout, pout, j, "elastic subgrade");
         }

@@ -7,6 +7,7 @@
 
 #include "engine/elementary.h"
 #include "engine/store.h"
+#include "soil/py_model_table.h"
 #include "soil/reese_sand_tables.h"
 #include "soil/soil_profile.h"
 
@@ -41,8 +42,7 @@ double Shallow_Clay_Depth(double F, double b, double c, double gamma) {
 }
 
 // Matlock soft clay (and soft clay with J).
-double Soft_Clay_Depth(double F) {
-    const LayerTopProperties& t = g.soil.top;
+double Soft_Clay_Depth(double F, const LayerTopProperties& t) {
     const double b = t.b, c = t.c, gm = t.gamma, J = t.J;
     const double xr = 6 * b * c / (J * c + b * gm);
     double pd, fxr;
@@ -58,8 +58,7 @@ double Soft_Clay_Depth(double F) {
 }
 
 // Welch and Reese stiff clay without free water (with or without a given k).
-double Stiff_Clay_Dry_Depth(double F) {
-    const LayerTopProperties& t = g.soil.top;
+double Stiff_Clay_Dry_Depth(double F, const LayerTopProperties& t) {
     const double b = t.b, c = t.c, ca = t.ca, gm = t.gamma;
     const double xr = (9 * c - 3 * ca) * b / (0.5 * ca + gm * b);
     const double fxr = ((0.25 * xr + 3 * b) * ca + 0.5 * gm * xr * b) * xr;
@@ -72,8 +71,7 @@ double Stiff_Clay_Dry_Depth(double F) {
 }
 
 // Reese stiff clay with free water: the shallow resistance integrated in 50 steps.
-double Stiff_Clay_Wet_Depth(double F) {
-    const LayerTopProperties& t = g.soil.top;
+double Stiff_Clay_Wet_Depth(double F, const LayerTopProperties& t) {
     const double b = t.b, c = t.c, ca = t.ca, gm = t.gamma;
     const double xr = (11 * c - 2 * ca) * b / (gm * b + kFreeWaterFactor * ca);
     const double dz = xr / kStiffClaySteps;
@@ -93,8 +91,7 @@ double Stiff_Clay_Wet_Depth(double F) {
 
 // Reese sand, and cemented silt with its cohesive part: the shallow resistance
 // integrated in 500 steps, then the deep resistance beyond the transition depth.
-double Sand_Depth(double F, bool silt) {
-    const LayerTopProperties& t = g.soil.top;
+double Sand_Depth(double F, const LayerTopProperties& t, double xg, bool silt) {
     const double b = t.b, c = t.c, gm = t.gamma;
     const double c1 =
         Tan(t.beta) * (t.Kp * Tan(t.alpha) + t.K0 * (Tan(t.phi) * Sin(t.beta) * (1 / Cos(t.alpha) + 1) - Tan(t.alpha)));
@@ -117,24 +114,24 @@ double Sand_Depth(double F, bool silt) {
         p_prev = p;
         if (F < s) return z - dz * (s - F) / (s - s_prev);
     }
-    const double deep = g.soil.rd_XeqTop(0) * kDeepSandFactor * c3 * G / b;
+    const double deep = xg * kDeepSandFactor * c3 * G / b;
     return xr + (F - s) / (silt ? deep + 9 * b * c : deep);
 }
 
 }  // namespace
 
-void Layering_Correction(int k) {
+void Layering_Correction(int k, const LayerTopProperties& top, double xg) {
     const double F = Overlying_Resistance(k);
-    double x;
-    switch (g.pd.i_SoilLayer_py_Type(k)) {
-        case kSoftClay: case kSoftClyJ: x = Soft_Clay_Depth(F); break;
-        case kStfClyAW: case kStfClyAK: x = Stiff_Clay_Dry_Depth(F); break;
-        case kStfClyBW: x = Stiff_Clay_Wet_Depth(F); break;
-        case kSand: case kAPISand: x = Sand_Depth(F, false); break;
-        case kCemSilt: x = Sand_Depth(F, true); break;
-        default: return;  // models without a layer resistance are not corrected
+    const PyModelRow* model = PY_Layer_Model(k);
+    double& x = g.soil.rd_XeqTop(k);
+    switch (model ? model->layering : LayeringRule::kNone) {
+        case LayeringRule::kSoftClay: x = Soft_Clay_Depth(F, top); break;
+        case LayeringRule::kStiffClayDry: x = Stiff_Clay_Dry_Depth(F, top); break;
+        case LayeringRule::kStiffClayWet: x = Stiff_Clay_Wet_Depth(F, top); break;
+        case LayeringRule::kSand: x = Sand_Depth(F, top, xg, false); break;
+        case LayeringRule::kCementedSilt: x = Sand_Depth(F, top, xg, true); break;
+        case LayeringRule::kNone: break;  // models without a layer resistance are not corrected
     }
-    g.soil.rd_XeqTop(k) = x;
 }
 
 }  // namespace tarvex

@@ -9,6 +9,7 @@
 #include "output/plot_file.h"
 #include "engine/elementary.h"
 #include "input/input_errors.h"
+#include "soil/py_curves.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -18,8 +19,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr double kMillimetresPerInch = double(25.4f);
-constexpr double kLbPerInPerKnPerM = 5.710147380828857;
 constexpr double kTenKnPerM3InPci = 0.036839600652456284;   // 10 kN/m3 in lb/in3
 constexpr double kNormalUnitWeightSI = 10.0;                 // kN/m3
 constexpr double kReferenceDiameter = double(0.3f);          // m, the test pile of Rollins et al.
@@ -47,23 +46,6 @@ constexpr double kReportPointsSI[17] = {0.0,           double(0.003f), double(0.
                                         double(0.115f), double(0.125f), double(0.14f),  double(0.15f),
                                         double(0.1575f)};
 
-struct LiqSandCurve {
-    double xp = 0, xg = 0, b = 0, gamma = 0;
-    double bm = 0, Pd = 0, z = 0;  // width in metres, diameter factor, normalised depth in metres
-    double A = 0, B = 0, C = 0, pu = 0, yl = 0;
-    bool limited = false;          // the curve reaches 15 kN/m before 150 mm
-    double pm = 1, ym = 1;
-};
-
-// The smaller of p and the limit; a p that is not a number stays so, to be caught.
-double Limited(double p, double limit) { return p > limit ? limit : p; }
-
-double Liq_Sand_P(const LiqSandCurve& s, double y) {
-    if (g.pd.IUNITS == kUnitsUS)
-        return Limited(kLbPerInPerKnPerM * s.Pd * s.A * Pow(kMillimetresPerInch * s.B * y, s.C), s.pu);
-    return Limited(s.Pd * s.A * Pow(kMillimetresPerMetre * s.B * y, s.C), s.pu);
-}
-
 // The criterion is written in kN, m and mm: generic units cannot use it (input error 46).
 void Check_Units() {
     if (g.pd.IUNITS == kUnitsUS || g.pd.IUNITS == kUnitsSI) return;
@@ -76,6 +58,7 @@ void Check_Units() {
 LiqSandCurve Liq_Sand_Curve(int k, int i) {
     const bool us = g.pd.IUNITS == kUnitsUS;
     LiqSandCurve s;
+    s.us = g.pd.IUNITS == kUnitsUS;
     s.xp = PY_Node_Depth(i);
     s.xg = s.xp - g.pd.XGround;
     s.b = PY_Pile_Width(i);
@@ -94,7 +77,7 @@ LiqSandCurve Liq_Sand_Curve(int k, int i) {
     s.C = kC0 * Pow(s.z + 1.0, kCExponent);
     const double p150 = s.A * Pow(kLimitDeflectionMm * s.B, s.C);
     s.limited = p150 >= kLimitResistance;
-    s.pu = s.Pd * Limited(p150, kLimitResistance) * (us ? kLbPerInPerKnPerM : 1.0);
+    s.pu = s.Pd * Liq_Sand_Limited(p150, kLimitResistance) * (us ? kLbPerInPerKnPerM : 1.0);
     if (s.limited) {
         const double ymm = Exp(Log(kLimitResistance / s.A) / s.C - Log(s.B));
         s.yl = us ? ymm / kMillimetresPerInch : ymm / kMillimetresPerMetre;
@@ -146,13 +129,11 @@ void Liq_Sand_Report(int k, int i, const LiqSandCurve& s) {
 
 }  // namespace
 
-void PY_LiqSand(int k) {
-    const PileNode& nd = g.nodes;
-    if (g.soil.rd_NumCycles <= 0.0) g.soil.rd_NumCycles = 1.0;
-    if (nd.IBOT < nd.ITOP) return;
+void PY_LiqSand(const PyLayer& layer) {
+    const int k = layer.k;
     Check_Units();
     double r_previous = 0.0;
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
+    for (int i = layer.top; i <= layer.bottom; ++i) {
         const LiqSandCurve s = Liq_Sand_Curve(k, i);
         if (PY_Report_Mode()) {
             Liq_Sand_Report(k, i, s);
@@ -163,7 +144,7 @@ void PY_LiqSand(int k) {
         const double es = s.pm / s.ym * (Liq_Sand_P(s, yc) / yc);
         Check_Soil_Modulus(i, es, "liquefied sand");
         PY_Store_Modulus(i, es);
-        Sum_Layer_Resistance(k, i, s.pu, r_previous);
+        Sum_Layer_Resistance(layer, i, s.pu, r_previous);
         g.soil.rd_LayerResistanceSaved(k) = g.soil.rd_LayerResistance(k);
     }
 }

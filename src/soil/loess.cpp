@@ -7,6 +7,7 @@
 #include "engine/errors.h"
 #include "engine/elementary.h"
 #include "output/plot_file.h"
+#include "soil/py_curves.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -21,17 +22,7 @@ constexpr double kRefDeflectionSI = 0.0029718000441789627;  // yr, metres
 constexpr double kMaxCycles = 10.100000381469727;
 constexpr double kUltimateFactor = 0.4090000092983246;      // pu0 / qc
 constexpr double kCycleReduction = 0.23999999463558197;     // per ln N
-constexpr double kShapeFactor = 0.10000000149011612;
 constexpr double kReportRatios[17] = {0, 0.25, 0.5, 0.75, 1, 1.5, 2, 3, 4, 6, 8, 12, 16, 23, 30, 40, 50};
-
-struct LoessCurve {
-    double b = 0, qc = 0, pu0 = 0, pu = 0, Ei = 0, yr = 0;
-    bool adjusted = false;  // qc reduced near the pile head
-};
-
-double Loess_Curve(const LoessCurve& s, double y) {
-    return s.Ei * y / (1.0 + (y / s.yr) * (1.0 + kShapeFactor * Exp(-y / s.yr)));
-}
 
 void Loess_Input_Error_70(int k, double n) {
     Write_Error_Block(Input_Error_Heading(70),
@@ -71,15 +62,15 @@ void Loess_Report(int k, int i, double xp, const LoessCurve& s, double pmult, do
 
 }  // namespace
 
-void PY_KSLoess(int k) {
+void PY_KSLoess(const PyLayer& layer) {
+    const int k = layer.k;
     const PileNode& nd = g.nodes;
-    if (nd.IBOT < nd.ITOP) return;
     const double n_input = std::fabs(g.soil.rd_NumCycles);
     if (n_input > kMaxCycles) Loess_Input_Error_70(k, n_input);
     // Static loading (N = 0) and fractions of a cycle count as one cycle: below
     // that the cycle reduction would vanish or turn the resistance negative.
     const double n = std::fmax(n_input, 1.0);
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
+    for (int i = layer.top; i <= layer.bottom; ++i) {
         const double xp = PY_Node_Depth(i);
         const double xa = nd.xa(i);
         LoessCurve s;

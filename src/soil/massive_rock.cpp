@@ -9,6 +9,7 @@
 #include "input/input_errors.h"
 #include "engine/elementary.h"
 #include "model/constants.h"
+#include "soil/py_curves.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -39,7 +40,7 @@ constexpr double kMinConfinement = 9.999999747378752E-06;
 constexpr double kReferenceWidthSI = double(0.3048f);              // m
 constexpr double kReferenceWidthUS = 12.0;                         // in
 constexpr double kSmallDeflection = 1.0E-14;
-constexpr int kNoStrength = 44, kNoModulus = 45;
+constexpr int kNoStrengthError = 44, kNoModulus = 45;
 
 // Hoek-Brown rock mass constants, the same at every node.
 struct HoekBrown {
@@ -50,15 +51,6 @@ struct HoekBrown {
     double fNu = Exp(kPoissonExponent);
     double K0 = 1.0 - Sin(45.0);  // the argument is taken in radians
 };
-
-struct MassRockCurve {
-    double xp = 0, xg = 0, H = 0, b = 0, EI = 0, qu = 0, gamma = 0;
-    double sigma1 = 0, phi = 0, cp = 0;  // major principal stress, equivalent friction angle and cohesion
-    double puW = 0, puD = 0, pu = 0, Eir = 0, Em = 0, Ki = 0;
-    double pm = 1, ym = 1;
-};
-
-double Mass_Rock_P(const MassRockCurve& s, double y) { return y / (1.0 / s.Ki + y / s.pu); }
 
 // Ultimate resistance of the wedge and of flow around the shaft at depth H.
 void Mass_Rock_Resistance(const HoekBrown& hb, MassRockCurve& s) {
@@ -96,7 +88,7 @@ void Check_Layer_Values(int k) {
     const double qt = pd.rd_ProfileStrength(2 * k - 1), qb = pd.rd_ProfileStrength(2 * k);
     if (!(qt > 0.0 && qb > 0.0))
         Input_Check_Error(
-            kNoStrength,
+            kNoStrengthError,
             {"Problem:  The uniaxial compressive strength of intact rock (sigma_ci) of a massive rock ",
              "          layer is less than or equal to zero.  Layer = " + Int_Text(k) +
                  ", at top = " + Edit_E(qt, 12, 4) + ", at bottom = " + Edit_E(qb, 12, 4),
@@ -160,13 +152,12 @@ void Mass_Rock_Report(int k, int i, const MassRockCurve& s) {
 
 }  // namespace
 
-void PY_MassRock(int k) {
-    const PileNode& nd = g.nodes;
-    if (nd.IBOT < nd.ITOP) return;
+void PY_MassRock(const PyLayer& layer) {
+    const int k = layer.k;
     Check_Layer_Values(k);
     const HoekBrown hb;
     double r_previous = 0.0;
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
+    for (int i = layer.top; i <= layer.bottom; ++i) {
         const MassRockCurve s = Mass_Rock_Curve(hb, k, i);
         if (PY_Report_Mode()) {
             Mass_Rock_Report(k, i, s);
@@ -177,7 +168,7 @@ void PY_MassRock(int k) {
         const double es = yc >= kSmallDeflection ? s.pm * (Mass_Rock_P(s, yc) / yc) / s.ym : s.pm * s.Ki / s.ym;
         Check_Soil_Modulus(i, es, "massive rock");
         PY_Store_Modulus(i, es);
-        Sum_Layer_Resistance(k, i, s.pu, r_previous);
+        Sum_Layer_Resistance(layer, i, s.pu, r_previous);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "output/plot_file.h"
+#include "soil/py_curves.h"
 #include "soil/py_model_support.h"
 #include "engine/elementary.h"
 #include "soil/py_models.h"
@@ -25,20 +26,7 @@ constexpr double kPmtFactor = 0.23499999940395355;
 constexpr double kLinearLimit = 0.0010000000474974513;  // yl / b
 constexpr double kPlateauStart = 0.03750000149011612;   // yu / b
 constexpr double kPlateauFactor = 0.21632074170043247;  // pu = Ei factor b yu
-constexpr double kSofteningFactor = 0.21624703162973105;
 constexpr double kLastReportPoint = 1.0499999523162842;
-
-struct PiedmontCurve {
-    int test = 0;      // field test type
-    double T = 0;      // test value at the depth
-    double b = 0, Ei = 0, yl = 0, yu = 0, pu = 0;
-};
-
-double Piedmont_Curve(const PiedmontCurve& s, double y) {
-    if (y < s.yl) return s.Ei * s.b * y;
-    if (y < s.yu) return s.Ei * y * (1.0 - kSofteningFactor * Log(1000.0 * y / s.b)) * s.b;
-    return s.pu;
-}
 
 PiedmontCurve Piedmont_Node(int k, double xp, double b) {
     const ProblemData& pd = g.pd;
@@ -108,10 +96,10 @@ void Piedmont_Report(int k, int i, double xp, const PiedmontCurve& s, double pmu
 
 }  // namespace
 
-void PY_Piedmont(int k) {
+void PY_Piedmont(const PyLayer& layer) {
+    const int k = layer.k;
     const PileNode& nd = g.nodes;
-    if (nd.IBOT < nd.ITOP) return;
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
+    for (int i = layer.top; i <= layer.bottom; ++i) {
         const double xp = PY_Node_Depth(i);
         const PiedmontCurve s = Piedmont_Node(k, xp, PY_Pile_Width(i));
         const double pmult = fn_pMultiplier(nd.xa(i));

@@ -19,6 +19,16 @@
 
 namespace tarvex {
 
+constexpr double kNoStrength = 1.0E-10;  // a strength (or friction angle) of at most this is none
+// The ground surface lies above the pile head when XGround is below this (-1e-5 in single precision);
+// the first layer's resistance is then summed over the whole layer.
+constexpr double kGroundAboveHead = -9.999999747378752E-06;
+constexpr double kMatlockJ = 0.5;  // J of the Matlock soft clay criteria
+
+// Default epsilon-50 of clay by strength band: the lower band limits in psi, the values by band.
+constexpr double kEps50BandUS[4] = {3.472222328186035, 6.94444465637207, 13.88888931274414, 27.77777862548828};
+constexpr double kEps50Default[5] = {double(0.02f), double(0.01f), double(0.005f), double(0.005f), double(0.004f)};
+
 // A unit label without its trailing blanks.
 template <int N>
 inline std::string Label(const Text<N>& t) {
@@ -41,24 +51,28 @@ inline double Layer_Profile_Value(const Column& v, int k, double xp) {
     return v1 + (v2 - v1) * (xp - z1) / (z2 - z1);
 }
 
-// Subgrade modulus k of layer k at depth xp, linear between its top and bottom values.
-inline double Layer_K_At(int k, double xp) {
+// Subgrade modulus k of layer k at depth xp, linear between kt at its top and kb at its bottom.
+inline double Layer_K_At(int k, double xp, double kt, double kb) {
     const ProblemData& pd = g.pd;
-    const double kt = pd.rd_LayerKTop(k), kb = pd.rd_LayerKBottom(k);
     if (kt == kb || pd.XLayerBottom(k) == pd.XLayerTop(k)) return kt;
     return kt + (kb - kt) * (xp - pd.XLayerTop(k)) / (pd.XLayerBottom(k) - pd.XLayerTop(k));
+}
+
+// The same between the layer's input values.
+inline double Layer_K_At(int k, double xp) {
+    return Layer_K_At(k, xp, g.pd.rd_LayerKTop(k), g.pd.rd_LayerKBottom(k));
 }
 
 // Integrated ultimate resistance of layer k (read by the layering correction of
 // the layers below): reset at the top node, trapezoids of one increment between
 // nodes, and the bottom node's value over the rest of the layer.
-inline void Sum_Layer_Resistance(int k, int i, double r, double& r_previous) {
+inline void Sum_Layer_Resistance(const PyLayer& layer, int i, double r, double& r_previous) {
     const PileNode& n = g.nodes;
-    double& sum = g.soil.rd_LayerResistance(k);
+    double& sum = g.soil.rd_LayerResistance(layer.k);
     const double h = g.nodes.rd_PileLength / double(g.pd.i_NumIncrements);
-    if (i == n.ITOP) sum = 0.0;
+    if (i == layer.top) sum = 0.0;
     else sum += h * (r_previous + r) / 2.0;
-    if (i == n.IBOT) sum += (g.pd.XLayerBottom(k) - n.xa(n.IBOT)) * r;
+    if (i == layer.bottom) sum += (g.pd.XLayerBottom(layer.k) - n.xa(layer.bottom)) * r;
     r_previous = r;
 }
 
@@ -124,10 +138,13 @@ inline void Check_Soil_Modulus(int i, double es, std::string_view model) {
     Stop_Runtime_Error(kModulusNotANumber);
 }
 
-// A block written to the runtime message file only.
-inline void Write_Msg_Block(std::initializer_list<std::string_view> lines) {
-    if (g_Out.msg.open) End(g_Out.msg);
-    for (auto line : lines) Put_Line(g_Out.msg, line);
+// A block of lines written to one channel, after the line it has open.
+inline void Write_Channel_Block(Channel& ch, std::initializer_list<std::string_view> lines) {
+    if (ch.open) End(ch);
+    for (auto line : lines) Put_Line(ch, line);
 }
+
+// A block written to the runtime message file only.
+inline void Write_Msg_Block(std::initializer_list<std::string_view> lines) { Write_Channel_Block(g_Out.msg, lines); }
 
 }  // namespace tarvex

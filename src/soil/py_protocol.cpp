@@ -42,15 +42,13 @@ double PY_Pile_Width(int i) {
     return g.nodes.rd_DiamAtX;
 }
 
-double PY_Equivalent_Depth(int k, int i, double xp, double xg) {
+double PY_Equivalent_Depth(const PyLayer& layer, int i, double xp, double xg, const LayerTopProperties& top) {
     const ProblemData& pd = g.pd;
+    const int k = layer.k;
     double x = xg;
     if (k == 1) return x;
     if (g.soil.i_RockLayersAbove == 0) {
-        if (i == g.nodes.ITOP && !PY_Report_Mode()) {
-            g.soil.rd_XeqTop(0) = xg;
-            Layering_Correction(k);
-        }
+        if (i == layer.top && !PY_Report_Mode()) Layering_Correction(k, top, xg);
         x = xp - pd.XLayerTop(k) + g.soil.rd_XeqTop(k);
     }
     if (pd.XLayerBottom(1) < kLayerAboveHead || pd.XLayerBottom(2) < kLayerAboveHead) x = xp - pd.XLayerTop(1);

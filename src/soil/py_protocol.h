@@ -2,8 +2,8 @@
 // equivalent depth, the sloping ground factor, the secant modulus a node
 // keeps, and the report lines and plot records of a curve at a requested depth.
 //
-// A model routine PY_<name>(k) runs over the nodes ITOP .. IBOT of layer k. In
-// solution mode it writes Es(i) (and q(i) with soil movement loading); in
+// A model routine PY_<name>(layer) runs over the nodes top .. bottom of layer k.
+// In solution mode it writes Es(i) (and q(i) with soil movement loading); in
 // report mode, node i is the requested depth number i held in xa(i).
 #pragma once
 
@@ -11,8 +11,16 @@
 #include <string_view>
 
 #include "model/constants.h"
+#include "soil/layering.h"
 
 namespace tarvex {
+
+// The nodes of soil layer k that its p-y model works on.
+struct PyLayer {
+    int k = 0;       // soil layer
+    int top = 0;     // first node of the layer
+    int bottom = 0;  // last node of the layer
+};
 
 constexpr double kHalfSqrt2Single = 0.7071067690849304;  // sqrt(2)/2 in single precision
 constexpr double kHalfSqrt2 = 0.7071067811865476;
@@ -25,9 +33,9 @@ double PY_Node_Depth(int i);
 double PY_Pile_Width(int i);
 // Depth x the criteria use at node i of layer k (xp its depth, xg = xp - XGround):
 // xg in layer 1 and below rock, else measured from the layer's equivalent top depth.
-// At the top node in solution mode it first runs the layering correction (the
-// caller has filled g.soil.top); it stores xg in g.soil.rd_XeqTop(0) beforehand.
-double PY_Equivalent_Depth(int k, int i, double xp, double xg);
+// At the top node in solution mode it first runs the layering correction with
+// the properties of the layer at that node (top) and the node's xg.
+double PY_Equivalent_Depth(const PyLayer& layer, int i, double xp, double xg, const LayerTopProperties& top);
 // Sloping ground factor F for deflection y and effective slope beta (radians):
 // 1 / (1 + tan|beta|) for the same sign, cos|beta| half_sqrt2 / cos(|beta| + pi/4)
 // for opposite signs, 1 when either is zero (|v| <= 1e-20).

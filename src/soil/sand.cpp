@@ -8,6 +8,7 @@
 #include "engine/elementary.h"
 #include "input/input_errors.h"
 #include "output/plot_file.h"
+#include "soil/py_curves.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -20,20 +21,6 @@ namespace tarvex {
 namespace {
 
 constexpr double kReeseK0 = 0.4;
-
-// One Reese sand curve: its depths, resistances and the points of its branches.
-struct ReeseSand {
-    SandAngles w;                 // friction angle and earth pressure coefficients
-    double b = 0;                 // pile width
-    double gamma = 0;             // average effective unit weight
-    double x = 0, xg = 0;         // equivalent depth, depth below ground
-    double k = 0, kx = 0;         // subgrade modulus and initial slope k x
-    double pst = 0, psd = 0, ps = 0;  // wedge, flow-around and governing resistance
-    double A = 0, B = 0;          // empirical factors
-    double pu = 0, pm = 0, ym = 0, yu = 0;
-    double m = 0, n = 0, C = 0, yk = 0, pk = 0;
-    int shape = 0;                // 1 normal, 2 tri-linear, 3 bi-linear, 0 none of them
-};
 
 // Slope factor D of the sloping wedge: 1 + t0 when the deflection and the slope
 // have the same sign (a zero deflection counts as negative), 1 - t0 otherwise.
@@ -78,18 +65,6 @@ void Reese_Sand_Shape(ReeseSand& s, const double (&a)[10], const double (&bt)[10
     else if (s.ym < s.yk && s.yk < s.yu) s.shape = 2;
     else if (s.ym < s.yu && s.yu < s.yk) s.shape = 3;
     else s.shape = 0;
-}
-
-// The curve before the cut by the initial straight line.
-double Reese_Sand_Curve_Unlimited(const ReeseSand& s, double y) {
-    if (y <= s.yk && y < s.ym) return s.kx * y;
-    if (y <= s.ym) return s.n == 0.0 ? 0.0 : s.C * Pow(y, 1.0 / s.n);
-    if (y <= s.yu) return s.pm + s.m * (y - s.ym);
-    return s.pu;
-}
-
-double Reese_Sand_Curve(const ReeseSand& s, double y) {
-    return std::fmin(Reese_Sand_Curve_Unlimited(s, y), s.kx * y);
 }
 
 // The 17 deflections of the report, y[1..17], spread over the branches of the shape.
@@ -277,13 +252,13 @@ void Sand_Report(int k, int i, double xp, double xg, const ReeseSand& s, double 
 
 }  // namespace
 
-void PY_Sand(int k) {
+void PY_Sand(const PyLayer& layer) {
+    const int k = layer.k;
     PileNode& nd = g.nodes;
-    if (nd.IBOT < nd.ITOP) return;
     const bool report = PY_Report_Mode();
     const double theta = g.pd.rd_EffSlopeAngle;
     double r_previous = 0.0;
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
+    for (int i = layer.top; i <= layer.bottom; ++i) {
         const SandNodeInputs in = Sand_Node_Inputs(i);
         const double xp = in.xp, xg = in.xg, pmult = in.pmult, ymult = in.ymult;
         if (in.phi < 1.0E-10) Sand_Input_Error_8();
@@ -295,8 +270,7 @@ void PY_Sand(int k) {
         s.b = in.b;
         s.gamma = in.gamma;
         s.w = Sand_Angles(in.phi, theta, kReeseK0);
-        if (i == nd.ITOP) Set_Sand_Top_Properties(s.w, s.b, s.gamma);
-        s.x = PY_Equivalent_Depth(k, i, xp, xg);
+        s.x = PY_Equivalent_Depth(layer, i, xp, xg, Sand_Top_Properties(s.w, s.b, s.gamma));
         s.xg = xg;
         bool default_k = false;
         s.k = Sand_Subgrade_K(k, xp, in, default_k);
@@ -319,8 +293,8 @@ void PY_Sand(int k) {
             if (std::isnan(es)) Sand_Modulus_Not_A_Number(i, false);
         }
         PY_Store_Modulus(i, es);
-        Sum_Layer_Resistance(k, i, s.pu, r_previous);
-        if (g.pd.XGround < -9.999999747378752E-06 && k == 1)
+        Sum_Layer_Resistance(layer, i, s.pu, r_previous);
+        if (g.pd.XGround < kGroundAboveHead && k == 1)
             g.soil.rd_LayerResistance(1) = s.pu * 0.5 * (g.pd.XLayerBottom(1) - g.pd.XLayerTop(1));
     }
 }

@@ -78,8 +78,8 @@ double Sand_Subgrade_K(int k, double xp, const SandNodeInputs& in, bool& default
     return default_k ? fn_DefaultK(in.phi, in.gamma, g.pd.IUNITS) : Layer_K_At(k, xp);
 }
 
-void Set_Sand_Top_Properties(const SandAngles& s, double b, double gamma) {
-    LayerTopProperties& t = g.soil.top;
+LayerTopProperties Sand_Top_Properties(const SandAngles& s, double b, double gamma) {
+    LayerTopProperties t;
     t.b = b;
     t.gamma = gamma;
     t.phi = s.phi;
@@ -88,6 +88,7 @@ void Set_Sand_Top_Properties(const SandAngles& s, double b, double gamma) {
     t.K0 = s.K0;
     t.Ka = s.Ka;
     t.Kp = s.Kp;
+    return t;
 }
 
 double fn_DefaultK(double phi, double gamma, int iunits) {

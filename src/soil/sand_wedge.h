@@ -3,6 +3,8 @@
 // Reese, Isenhower and Wang (2006); shared by the Reese and the API sand curves.
 #pragma once
 
+#include "soil/layering.h"
+
 namespace tarvex {
 
 // Friction angle and the earth pressure coefficients of one depth.
@@ -44,8 +46,8 @@ SandNodeInputs Sand_Node_Inputs(int i);
 // default from phi and gamma when its top value is not positive (default_k set).
 double Sand_Subgrade_K(int k, double xp, const SandNodeInputs& in, bool& default_k);
 
-// Leaves the top-node angles, width and unit weight of a sand layer for the layering correction.
-void Set_Sand_Top_Properties(const SandAngles& s, double b, double gamma);
+// The top-node angles, width and unit weight of a sand layer for the layering correction.
+LayerTopProperties Sand_Top_Properties(const SandAngles& s, double b, double gamma);
 
 // Default initial modulus of subgrade reaction from phi (radians) and gamma;
 // generic units have none and stop with runtime error 13.

@@ -1,6 +1,14 @@
 // Matlock (1970) soft clay p-y curves, and the same criteria with a J that
 // varies with depth: p/pu = 0.5 (y/y50)^(1/3) up to 8 y50 (static), or to
 // 3 y50 followed by the cyclic plateau or the reduced resistance above Xr.
+//
+// The shape of a model file: its curve record and p(y) are in py_curves.h; here
+// the record of a node is built from the soil and pile values there
+// (Soft_Clay_Curve), turned into the node's secant modulus, summed into the
+// layer resistance the layering correction reads, or reported at a requested
+// depth. The routine gets its layer's span from the dispatcher; the model's
+// row in py_model_table.cpp says what the reader, the echo and the dispatcher
+// need to know of it.
 #include <cmath>
 #include <string>
 
@@ -11,6 +19,7 @@
 #include "output/fortran_edit.h"
 #include "output/plot_file.h"
 #include "output/report_lines.h"
+#include "soil/py_curves.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -20,21 +29,12 @@ namespace tarvex {
 
 namespace {
 
-constexpr double kMatlockJ = 0.5;
-constexpr double kThird = 0.3333333432674408;               // 1/3 in single precision
 constexpr double kCyclicPcFactor = 0.7211247682571411;      // 0.5 * 3^(1/3)
-constexpr double kLimitSlopeFactor = 0.01077217236161232;   // 0.5 * (1e-5)^(1/3)
-constexpr double kLimitSlopeY = 2.9999999242136255E-05;     // 3e-5
-constexpr double kSmallY = 9.999999747378752E-06;           // 1e-5 of y50: the straight initial branch
-constexpr double kNoStrength = 1.0E-10;
-constexpr double kAboveHead = -9.999999747378752E-06;
 constexpr double kHighStrengthUS = 8.68055534362793;        // psi (1,250 psf)
 constexpr double kHighStrengthSI = 59.85032272338867;       // kPa
 
-// Default epsilon-50 by strength band: lower band limits in psi and kPa.
-constexpr double kEps50BandUS[4] = {3.472222328186035, 6.94444465637207, 13.88888931274414, 27.77777862548828};
+// Lower limits of the strength bands of the default epsilon-50 in kPa.
 constexpr double kEps50BandSI[4] = {23.940128326416016, 47.88025665283203, 95.76051330566406, 191.52102661132812};
-constexpr double kEps50Default[5] = {double(0.02f), double(0.01f), double(0.005f), double(0.005f), double(0.004f)};
 
 // Deflections of the reported curve, in multiples of y50.
 constexpr int kReportedCurvePoints = 17;
@@ -72,27 +72,6 @@ constexpr SoftClayModel kSoftClayJCriteria = {
     "Line 7:  p-y curve depth in soft clay with J, no. points on p-y curve no. ", "API soft clay",
     ") when computing the p-y curve for soft clay with J."};
 
-// One soft clay curve at a node.
-struct SoftClayCurve {
-    double xp = 0, xg = 0;   // depth below the pile head, below the ground surface
-    double b = 0, c = 0, gamma = 0, eps50 = 0, J = 0, y50 = 0;
-    double x = 0;            // equivalent depth
-    double Np_level = 0;     // ultimate resistance factor on level ground
-    double Xr = 0, F = 1;    // transition depth, sloping ground factor
-    double pu = 0, pc = 0, pd = 0, es_lim = 0;
-    double pm = 1, ym = 1;   // p- and y-multipliers
-};
-
-double Soft_Clay_P(const SoftClayCurve& s, double y) {
-    if (y < kSmallY * s.y50) return s.es_lim * y;
-    const double shape = 0.5 * s.pu * Pow(y / s.y50, kThird);
-    if (!on(g.pd.b_CyclicLoading)) return y <= 8 * s.y50 ? shape : s.pu;
-    if (y <= 3 * s.y50) return shape;
-    if (s.x >= s.Xr) return s.pc;
-    if (y <= 15 * s.y50) return s.pc + (s.pd - s.pc) * (y - 3 * s.y50) / (12 * s.y50);
-    return s.pd;
-}
-
 double Default_Eps50(const SoftClayModel& m, double c) {
     const double* band;
     if (g.pd.IUNITS == kUnitsUS)
@@ -106,20 +85,15 @@ double Default_Eps50(const SoftClayModel& m, double c) {
     return kEps50Default[n];
 }
 
-void Put_Lines(Channel& ch, std::initializer_list<std::string_view> lines) {
-    if (ch.open) End(ch);
-    for (auto line : lines) Put_Line(ch, line);
-}
-
-[[noreturn]] void Stop_Zero_Strength(const SoftClayModel& m, int k, int i, const SoftClayCurve& s) {
-    const PileNode& nd = g.nodes;
+[[noreturn]] void Stop_Zero_Strength(const SoftClayModel& m, const PyLayer& layer, int i, const SoftClayCurve& s) {
+    const int k = layer.k;
     const std::string where = "Layer no. = " + Int_Text(k) + ", Node no. = " + Int_Text(i) +
-                              ", Top node in layer = " + Int_Text(nd.ITOP) + ", Elevation = " + Edit_F(s.xp, 10, 3) +
+                              ", Top node in layer = " + Int_Text(layer.top) + ", Elevation = " + Edit_F(s.xp, 10, 3) +
                               ", c(x) = " + Edit_F(s.c, 10, 3);
     const std::string problem = std::string("Problem:  A negative or zero value of cohesion was input for a ") +
                                 (m.with_j ? "soft clay soil with J." : "soft clay soil.");
     auto block = [&](Channel& ch, bool report) {
-        Put_Lines(ch, {Input_Error_Heading(m.zero_strength_error), "",
+        Write_Channel_Block(ch, {Input_Error_Heading(m.zero_strength_error), "",
                        "An error was detected that is related to an incompatibility between the input ",
                        "data defining soil layering and soil shear strength values when computing a ",
                        "p-y curve using the Matlock soft clay criteria.", "", problem, "",
@@ -127,7 +101,7 @@ void Put_Lines(Channel& ch, std::initializer_list<std::string_view> lines) {
                        "strength values and revise the input data.", ""});
         if (!report) return Put_Line(ch, where);
         Put_Line(ch, where + ", Pile length = " + Edit_F(g.nodes.rd_PileLength, 10, 3));
-        Put_Line(ch, ", ITOP = " + Int_Text(nd.ITOP) + ", IBOT = " + Int_Text(nd.IBOT));
+        Put_Line(ch, ", ITOP = " + Int_Text(layer.top) + ", IBOT = " + Int_Text(layer.bottom));
     };
     block(g_Out.msg, false);
     block(g_Out.report, true);
@@ -137,7 +111,7 @@ void Put_Lines(Channel& ch, std::initializer_list<std::string_view> lines) {
 [[noreturn]] void Stop_Modulus_Not_A_Number(const SoftClayModel& m, int i, bool limit_branch) {
     const std::string what = limit_branch ? "The default value of soil modulus computed in "
                                           : "The computed value of soil modulus computed in ";
-    Put_Lines(g_Out.report,
+    Write_Channel_Block(g_Out.report,
               {limit_branch ? Runtime_Error_Heading(m.limit_nan_error) : std::string(m.nan_heading_curve), "",
                what + m.model_text + " is not-a-number for node number " + Int_Text(i), "",
                "This problem is usually due to a required soil property being left equal to zero."});
@@ -146,10 +120,11 @@ void Put_Lines(Channel& ch, std::initializer_list<std::string_view> lines) {
 
 // Steps common to both modes: the soil values, the equivalent depth and the
 // resistances of the curve at node i of layer k.
-SoftClayCurve Soft_Clay_Curve(const SoftClayModel& m, int k, int i) {
+SoftClayCurve Soft_Clay_Curve(const SoftClayModel& m, const PyLayer& layer, int i) {
     const ProblemData& pd = g.pd;
     const PileNode& nd = g.nodes;
     SoftClayCurve s;
+    s.cyclic = on(pd.b_CyclicLoading);
     s.xp = PY_Node_Depth(i);
     s.xg = s.xp - pd.XGround;
     s.b = PY_Pile_Width(i);
@@ -166,14 +141,14 @@ SoftClayCurve Soft_Clay_Curve(const SoftClayModel& m, int k, int i) {
     s.eps50 = fn_Eps50(s.xp);
     if (s.eps50 <= 0.0) s.eps50 = Default_Eps50(m, s.c);
     s.y50 = 2.5 * s.eps50 * s.b;
-    if (i > nd.ITOP && s.c < kNoStrength) Stop_Zero_Strength(m, k, i, s);
+    if (i > layer.top && s.c < kNoStrength) Stop_Zero_Strength(m, layer, i, s);
 
-    LayerTopProperties& top = g.soil.top;
+    LayerTopProperties top;
     top.b = s.b;
     top.c = s.c;
     top.gamma = s.gamma;
     top.J = s.J;
-    s.x = PY_Equivalent_Depth(k, i, s.xp, s.xg);
+    s.x = PY_Equivalent_Depth(layer, i, s.xp, s.xg, top);
 
     const double beta = pd.rd_EffSlopeAngle;
     s.F = Sloping_Ground_Factor(nd.y(i), beta);
@@ -212,14 +187,15 @@ struct LayerSum {
     double pu = 0, pc = 0, pd = 0;  // values of the previous node
 };
 
-void Sum_Soft_Clay_Resistance(const SoftClayModel& m, int k, int i, const SoftClayCurve& s, LayerSum& prev) {
+void Sum_Soft_Clay_Resistance(const SoftClayModel& m, const PyLayer& layer, int i, const SoftClayCurve& s,
+                              LayerSum& prev) {
     const ProblemData& pd = g.pd;
-    const PileNode& nd = g.nodes;
+    const int k = layer.k;
     double& r = g.soil.rd_LayerResistance(k);
     const double h = g.nodes.rd_PileLength / double(pd.i_NumIncrements);
     // The reduced cyclic resistance of the sum; soft clay keeps pc below Xr.
     const double pdr = m.with_j || s.x < s.Xr ? s.pd : s.pc;
-    if (i == nd.ITOP) {
+    if (i == layer.top) {
         r = 0.0;
     } else if (!on(pd.b_CyclicLoading)) {
         r += (prev.pu + s.pu) * h / 2;
@@ -227,8 +203,8 @@ void Sum_Soft_Clay_Resistance(const SoftClayModel& m, int k, int i, const SoftCl
         r += (prev.pc + s.pc) * h / 2;
         if (s.x < s.Xr) r += (prev.pd + pdr) * h / 2;
     }
-    if (i == nd.IBOT) r += s.pu * h;
-    if (pd.XGround < kAboveHead && k == 1)
+    if (i == layer.bottom) r += s.pu * h;
+    if (pd.XGround < kGroundAboveHead && k == 1)
         r = (3 * s.c * s.b + s.pu) * 0.5 * (pd.XLayerBottom(1) - pd.XLayerTop(1));
     prev = {s.pu, s.pc, pdr};
 }
@@ -260,8 +236,7 @@ void Report_Soft_Clay_Curve(const SoftClayModel& m, int k, int i, const SoftClay
     PY_Report_Value("pu_s", s.c * s.b * s.Np_level, 3, Unit_Force_Per_Length());
     PY_Report_Value("pu_d", 9 * s.c * s.b, 3, Unit_Force_Per_Length());
     PY_Report_Value(m.y50_label, s.y50, 5, len);
-    PY_Report_Value("p-multiplier", s.pm, 5);
-    PY_Report_Value("y-multiplier", s.ym, 5);
+    PY_Report_Multipliers(s.pm, s.ym);
     if (cycles) {
         PY_Report_Value("Number of cycles of loading", g.soil.rd_NumCycles, 0, m.cycles_unit);
         PY_Report_Value(m.xr_label, s.Xr, 3, len);
@@ -291,26 +266,25 @@ void Report_Soft_Clay_Curve(const SoftClayModel& m, int k, int i, const SoftClay
     }
 }
 
-void Soft_Clay_Layer(const SoftClayModel& m, int k) {
-    const PileNode& nd = g.nodes;
-    if (nd.IBOT < nd.ITOP) return;
+void Soft_Clay_Layer(const SoftClayModel& m, const PyLayer& layer) {
+    const int k = layer.k;
     Check_Clay_Slope();
     const bool report = PY_Report_Mode();
     LayerSum prev;
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
-        const SoftClayCurve s = Soft_Clay_Curve(m, k, i);
+    for (int i = layer.top; i <= layer.bottom; ++i) {
+        const SoftClayCurve s = Soft_Clay_Curve(m, layer, i);
         if (report) {
             Report_Soft_Clay_Curve(m, k, i, s);
             continue;
         }
         Soft_Clay_Modulus(m, i, s);
-        Sum_Soft_Clay_Resistance(m, k, i, s, prev);
+        Sum_Soft_Clay_Resistance(m, layer, i, s, prev);
     }
 }
 
 }  // namespace
 
-void PY_SoftClay(int k) { Soft_Clay_Layer(kMatlockCriteria, k); }
-void PY_SoftClyJ(int k) { Soft_Clay_Layer(kSoftClayJCriteria, k); }
+void PY_SoftClay(const PyLayer& layer) { Soft_Clay_Layer(kMatlockCriteria, layer); }
+void PY_SoftClyJ(const PyLayer& layer) { Soft_Clay_Layer(kSoftClayJCriteria, layer); }
 
 }  // namespace tarvex

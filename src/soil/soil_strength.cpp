@@ -9,6 +9,7 @@
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"
 #include "soil/py_model_support.h"
+#include "soil/py_model_table.h"
 #include "soil/soil_profile.h"
 
 namespace tarvex {
@@ -68,8 +69,6 @@ const char* List_Flag(bool b) { return b ? "T" : "F"; }
     Stop_With_Error(kStrengthLookupError);
 }
 
-bool Is_Model_Code(int code) { return code >= 1 && code <= kNumPyModels; }
-
 // Strength at an interface from the upper layer's bottom value a and the lower
 // layer's top value b. Clay and rock share their strengths; a layer without a
 // strength of its own (sand, user curves, elastic subgrade) takes its
@@ -88,15 +87,17 @@ double Interface_Strength(int upper, int lower, double a, double b) {
 }  // namespace
 
 int Soil_Class(int k, double strength) {
-    switch (g.pd.i_SoilLayer_py_Type(k)) {
-        case kSoftClay: case kStfClyBW: case kStfClyAW: case kStfClyAK: case kSoftClyJ: return kCohesive;
-        case kSand: case kAPISand: case kLiqSand: case kKSLoess: return kCohesionless;
-        case kCemSilt: return strength > 0.0 ? kCohesive : kCohesionless;
-        case kWeakRock: case kVuggyLS: case kMassRock: return kRock;
-        case kUserPy: return kUserSoil;
-        case kElastSG: return kElasticSoil;
-        default: return kUnknownSoil;
+    const PyModelRow* model = PY_Layer_Model(k);
+    switch (model ? model->strength : StrengthKind::kUnknown) {
+        case StrengthKind::kCohesive: return kCohesive;
+        case StrengthKind::kCohesionless: return kCohesionless;
+        case StrengthKind::kCohesiveIfStrength: return strength > 0.0 ? kCohesive : kCohesionless;
+        case StrengthKind::kRock: return kRock;
+        case StrengthKind::kUser: return kUserSoil;
+        case StrengthKind::kElastic: return kElasticSoil;
+        case StrengthKind::kUnknown: break;
     }
+    return kUnknownSoil;
 }
 
 double fn_c(double x) {
@@ -153,7 +154,7 @@ double fn_c(double x) {
     const int lower = Soil_Class(kbot, b);
     if (at_tip) return a;
     // A layer that has no p-y model at all leaves nothing sound to take.
-    if (!Is_Model_Code(pd.i_SoilLayer_py_Type(ktop)) || !Is_Model_Code(pd.i_SoilLayer_py_Type(kbot)))
+    if (!PY_Layer_Model(ktop) || !PY_Layer_Model(kbot))
         Stop_Strength_Class(x, upper, lower, j, at_tip);
     return Interface_Strength(upper, lower, a, b);
 }

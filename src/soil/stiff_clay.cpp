@@ -8,6 +8,7 @@
 #include "engine/elementary.h"
 #include "input/input_errors.h"
 #include "output/plot_file.h"
+#include "soil/py_curves.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -46,27 +47,6 @@ constexpr double kDefaultKStaticSI[4] = {67861.796875, 135723.59375, 271447.1875
 constexpr double kDefaultKCyclicSI[4] = {27144.7109375, 54289.3984375, 108578.8984375, 217157.703125};
 
 // Single-precision constants of the free-water criteria.
-constexpr double kPctFactor = double(2.83f);
-constexpr double kStaticDrop = double(0.055f);
-constexpr double kStaticResidual = double(0.411f);
-constexpr double kYpFactor = double(4.1f);
-constexpr double kCyclicPeakAt = double(0.45f);
-constexpr double kCyclicFirst = double(0.6f);
-constexpr double kCyclicSecond = double(1.8f);
-constexpr double kCyclicLevel = double(0.936f);
-constexpr double kCyclicSlope = double(0.085f);
-constexpr double kCyclicFinal = double(0.102f);
-constexpr double kCyclicResidualAs = double(0.4182f);
-constexpr double kCycleFactor = double(0.6f);  // growth of y50 with log10 N
-
-// Values of one stiff clay curve.
-struct StiffClayCurve {
-    double b = 0, c = 0, ca = 0, cg = 0, gamma = 0, eps50 = 0, k = 0;
-    double x = 0, F = 1;
-    double As = 0, Ac = 0;         // free-water coefficients
-    double pct = 0, pcd = 0, pc = 0;  // shallow, deep and governing resistance (pu without free water)
-    double y50 = 0, kx = 0, pr = 0;   // pr: final resistance with free water
-};
 
 int Strength_Class(double c, const double (&bounds)[3]) {
     for (int n = 0; n < 3; ++n)
@@ -113,22 +93,25 @@ void Stiff_Clay_Strength_Warnings(StiffClay model, double c) {
 
 // The node values common to the three criteria, the average strength and the
 // equivalent depth (which, at the top node, runs the layering correction).
-StiffClayCurve Stiff_Clay_Node(StiffClay model, int k, int i, double xp, double xg, double& s_sum,
+StiffClayCurve Stiff_Clay_Node(StiffClay model, const PyLayer& layer, int i, double xp, double xg, double& s_sum,
                                double& c_previous) {
+    const int k = layer.k;
     const PileNode& nd = g.nodes;
     const ProblemData& pd = g.pd;
     StiffClayCurve s;
+    s.cyclic = on(pd.b_CyclicLoading);
+    s.cycles = g.soil.rd_NumCycles;
     s.b = PY_Pile_Width(i);
     s.c = fn_c(xp);
     const bool at_interface = on(g.soil.b_AtNode);
     s.gamma = fn_GammaAvg(xp);
     s.eps50 = fn_Eps50(xp);
-    if (i > nd.ITOP && s.c < 1.0E-10) Stiff_Clay_Zero_Strength(model);
+    if (i > layer.top && s.c < kNoStrength) Stiff_Clay_Zero_Strength(model);
     if (!at_interface) Stiff_Clay_Strength_Warnings(model, s.c);
 
     // Average strength over the layer's nodes down to this one.
-    const double xtop = PY_Node_Depth(nd.ITOP);
-    if (i == nd.ITOP) {
+    const double xtop = PY_Node_Depth(layer.top);
+    if (i == layer.top) {
         s_sum = 0.0;
         s.ca = s.c;
     } else {
@@ -156,19 +139,17 @@ StiffClayCurve Stiff_Clay_Node(StiffClay model, int k, int i, double xp, double 
                      : (cyclic ? kDefaultKCyclicSI : kDefaultKStaticSI)[cls];
         } else {
             // A bottom value left at zero takes the top value.
-            if (pd.rd_LayerKBottom(k) <= 0.0) g.pd.rd_LayerKBottom(k) = ktop;
-            s.k = Layer_K_At(k, xp);
+            const double kbottom = pd.rd_LayerKBottom(k) <= 0.0 ? ktop : pd.rd_LayerKBottom(k);
+            s.k = Layer_K_At(k, xp, ktop, kbottom);
         }
     }
 
-    if (i == nd.ITOP) {
-        LayerTopProperties& t = g.soil.top;
-        t.b = s.b;
-        t.c = s.c;
-        t.ca = s.ca;
-        t.gamma = s.gamma;
-    }
-    s.x = PY_Equivalent_Depth(k, i, xp, xg);
+    LayerTopProperties top;
+    top.b = s.b;
+    top.c = s.c;
+    top.ca = s.ca;
+    top.gamma = s.gamma;
+    s.x = PY_Equivalent_Depth(layer, i, xp, xg, top);
     s.F = Sloping_Ground_Factor(nd.y(i), pd.rd_EffSlopeAngle,
                                 model == kWithWater ? kHalfSqrt2 : kHalfSqrt2Single);
     return s;
@@ -187,29 +168,6 @@ void With_Water_Resistance(StiffClayCurve& s) {
     const double f = on(g.pd.b_CyclicLoading) ? kCyclicLevel * s.Ac - kCyclicResidualAs * s.As
                                               : 0.5 * std::sqrt(6.0 * s.As) - kStaticResidual - 0.75 * s.As;
     s.pr = f * s.pc;
-}
-
-double With_Water_Curve(const StiffClayCurve& s, double y) {
-    const double pc = s.pc, y50 = s.y50, As = s.As;
-    double p;
-    if (!on(g.pd.b_CyclicLoading)) {
-        if (y <= As * y50) p = 0.5 * pc * std::sqrt(y / y50);
-        else if (y <= 6.0 * As * y50)
-            p = (0.5 * std::sqrt(y / y50) - kStaticDrop * Pow(y / (As * y50) - 1.0, 1.25)) * pc;
-        else if (y <= 18.0 * As * y50)
-            p = 0.5 * std::sqrt(6.0 * As) * pc - kStaticResidual * pc - 0.0625 * pc * (y - 6.0 * As * y50) / y50;
-        else
-            p = 0.5 * std::sqrt(6.0 * As) * pc - 0.75 * As * pc - kStaticResidual * pc;
-    } else {
-        const double yp = kYpFactor * As * y50;
-        if (y <= kCyclicFirst * yp)
-            p = s.Ac * pc * (1.0 - Pow(std::fabs((y - kCyclicPeakAt * yp) / (kCyclicPeakAt * yp)), 2.5));
-        else if (y <= kCyclicSecond * yp)
-            p = kCyclicLevel * s.Ac * pc - kCyclicSlope * pc * (y - kCyclicFirst * yp) / y50;
-        else
-            p = kCyclicLevel * s.Ac * pc - kCyclicFinal * pc * yp / y50;
-    }
-    return std::fmin(p, s.kx * y);
 }
 
 void With_Water_Report(int k, int i, double xp, double xg, const StiffClayCurve& s, double pmult,
@@ -270,18 +228,6 @@ void Without_Water_Resistance(StiffClayCurve& s, bool with_k) {
     if (with_k) s.kx = s.k * s.x;
 }
 
-double Without_Water_Curve(const StiffClayCurve& s, double y, bool with_k) {
-    const double pu = s.pc;
-    if (!on(g.pd.b_CyclicLoading)) {
-        if (y > 16.0 * s.y50) return pu;
-        const double p = 0.5 * pu * Pow(y / s.y50, 0.25);
-        return with_k ? std::fmin(p, s.kx * y) : p;
-    }
-    const double n = g.soil.rd_NumCycles;
-    double p = std::fmin(0.5 * pu * Pow(y / ((1.0 + kCycleFactor * Log10(n)) * s.y50), 0.25), pu);
-    return with_k ? std::fmin(p, s.kx * y) : p;
-}
-
 void Without_Water_Report(int k, int i, double xp, double xg, const StiffClayCurve& s, double pmult,
                           double ymult, bool with_k) {
     const bool cyclic = on(g.pd.b_CyclicLoading);
@@ -335,16 +281,16 @@ void Without_Water_Report(int k, int i, double xp, double xg, const StiffClayCur
     }
 }
 
-void Stiff_Clay(StiffClay model, int k) {
+void Stiff_Clay(StiffClay model, const PyLayer& layer) {
+    const int k = layer.k;
     PileNode& nd = g.nodes;
-    if (nd.IBOT < nd.ITOP) return;
     Check_Clay_Slope();  // the sloping-ground factor has no wedge at 45 degrees and beyond
     const bool report = PY_Report_Mode();
     double s_sum = 0.0, c_previous = 0.0, r_previous = 0.0;
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
+    for (int i = layer.top; i <= layer.bottom; ++i) {
         const double xp = PY_Node_Depth(i);
         const double xg = xp - g.pd.XGround;
-        StiffClayCurve s = Stiff_Clay_Node(model, k, i, xp, xg, s_sum, c_previous);
+        StiffClayCurve s = Stiff_Clay_Node(model, layer, i, xp, xg, s_sum, c_previous);
         const double pmult = fn_pMultiplier(nd.xa(i));
         const double ymult = fn_yMultiplier(nd.xa(i));
         const bool with_k = model == kWithoutWaterK;
@@ -369,8 +315,8 @@ void Stiff_Clay(StiffClay model, int k) {
         }
         PY_Store_Modulus(i, es);
         const double r = model == kWithWater ? s.pr : s.pc;
-        Sum_Layer_Resistance(k, i, r, r_previous);
-        if (g.pd.XGround < -9.999999747378752E-06 && k == 1) {
+        Sum_Layer_Resistance(layer, i, r, r_previous);
+        if (g.pd.XGround < kGroundAboveHead && k == 1) {
             const double t = g.pd.XLayerBottom(1) - g.pd.XLayerTop(1);
             g.soil.rd_LayerResistance(1) = model == kWithWater ? t * 0.5 * (2.0 * s.ca * s.b + s.pc)
                                                                : t * 0.5 * (3.0 * s.cg * s.b + s.pc);
@@ -380,16 +326,10 @@ void Stiff_Clay(StiffClay model, int k) {
 
 }  // namespace
 
-void PY_StfClyBW(int k) { Stiff_Clay(kWithWater, k); }
+void PY_StfClyBW(const PyLayer& layer) { Stiff_Clay(kWithWater, layer); }
 
-void PY_StfClyAW(int k) {
-    g.soil.rd_NumCycles = std::fmax(g.soil.rd_NumCycles, 1.0);
-    Stiff_Clay(kWithoutWater, k);
-}
+void PY_StfClyAW(const PyLayer& layer) { Stiff_Clay(kWithoutWater, layer); }
 
-void PY_StfClyAK(int k) {
-    if (g.soil.rd_NumCycles == 0.0) g.soil.rd_NumCycles = 1.0;
-    Stiff_Clay(kWithoutWaterK, k);
-}
+void PY_StfClyAK(const PyLayer& layer) { Stiff_Clay(kWithoutWaterK, layer); }
 
 }  // namespace tarvex

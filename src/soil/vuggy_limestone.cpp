@@ -5,6 +5,7 @@
 
 #include "input/input_errors.h"
 #include "output/plot_file.h"
+#include "soil/py_curves.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -17,22 +18,9 @@ namespace {
 constexpr double kFirstBreak = double(0.0004f);  // y1 / b
 constexpr double kFirstStrength = double(0.8f);  // p1 / (b cu)
 constexpr double kInitialSlope = 2000.0;         // k1 / cu
-constexpr double kSecondSlope = 100.0;           // slope of the second line / cu
 constexpr double kLowStrengthUS = 1000.0, kHighStrengthUS = 2500.0;  // psi
 constexpr double kLowStrengthSI = 6895.0, kHighStrengthSI = 17237.5; // kPa
-constexpr int kNoStrength = 51;
-
-struct VuggyCurve {
-    double xp = 0, xg = 0, b = 0, qu = 0, cu = 0, gamma = 0;
-    double y1 = 0, p1 = 0, k1 = 0, y2 = 0;
-    double pm = 1, ym = 1;
-};
-
-double Vuggy_P(const VuggyCurve& s, double y) {
-    if (y < s.y1) return s.k1 * y;
-    if (y <= s.y2) return kSecondSlope * s.cu * (y - s.y1) + s.p1;
-    return 0.5 * s.gamma * s.b * s.xg;  // the strength is lost
-}
+constexpr int kNoStrengthError = 51;
 
 // A vuggy limestone layer without strength has no curve: input error 51.
 void Check_Layer_Strength(int k) {
@@ -40,7 +28,7 @@ void Check_Layer_Strength(int k) {
     const double top = pd.rd_ProfileStrength(2 * k - 1), bottom = pd.rd_ProfileStrength(2 * k);
     if (top > 0.0 && bottom > 0.0) return;
     Input_Check_Error(
-        kNoStrength,
+        kNoStrengthError,
         {"Problem:  The uniaxial compressive strength of a vuggy limestone layer is less than or ",
          "          equal to zero.  Layer = " + Int_Text(k) + ", strength at top = " + Edit_E(top, 12, 4) +
              ", at bottom = " + Edit_E(bottom, 12, 4),
@@ -96,11 +84,10 @@ void Vuggy_Report(int k, int i, const VuggyCurve& s) {
 
 }  // namespace
 
-void PY_VuggyLS(int k) {
-    const PileNode& nd = g.nodes;
-    if (nd.IBOT < nd.ITOP) return;
+void PY_VuggyLS(const PyLayer& layer) {
+    const int k = layer.k;
     Check_Layer_Strength(k);
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
+    for (int i = layer.top; i <= layer.bottom; ++i) {
         const VuggyCurve s = Vuggy_Curve(k, i);
         if (PY_Report_Mode()) {
             Vuggy_Report(k, i, s);

@@ -7,6 +7,7 @@
 #include "input/input_errors.h"
 #include "engine/elementary.h"
 #include "output/plot_file.h"
+#include "soil/py_curves.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"
 #include "soil/py_protocol.h"
@@ -25,25 +26,12 @@ constexpr double kSurfaceKirSlope = 400.0;
 constexpr double kDeepKir = 500.0;
 constexpr double kYaExponent = 1.3329999446868896;       // 1.333 in single precision, not 4/3
 constexpr double kDepthNudge = 1.0E-8;
-constexpr double kNoStrength = 1.0E-10;
 constexpr double kLowKrm = 4.999999873689376E-05;
 constexpr double kHighKrm = 0.0005000000237487257;
 constexpr double kLowStrengthUS = 100.0, kHighStrengthUS = 1000.0;  // psi
 constexpr double kLowStrengthSI = 689.5, kHighStrengthSI = 6895.0;  // kPa
 constexpr int kStrengthNotPositive = 62, kNoStrengthBelowTop = 16, kKrmNotPositive = 63;
 constexpr int kYrmNotPositive = 22, kNoInitialSlope = 49;
-
-// One weak rock curve at a node.
-struct WeakRockCurve {
-    double xp = 0, xg = 0, b = 0, qu = 0, gamma = 0, rqd = 0, Eir = 0, krm = 0;
-    double alpha = 0, xr = 0, pur = 0, Kir = 0, yrm = 0, yA = 0;
-    double pm = 1, ym = 1;
-};
-
-double Weak_Rock_P(const WeakRockCurve& s, double y) {
-    if (y < s.yA) return s.Kir * y;
-    return std::fmin(0.5 * s.pur * Pow(y / s.yrm, 0.25), s.pur);
-}
 
 // Depth into the rock mass: from the top of layer k and of the weak rock and
 // vuggy limestone layers directly above it.
@@ -58,7 +46,8 @@ double Depth_Into_Rock(int k, double xp) {
     return xr;
 }
 
-void Check_Strength(int k, int i, double qu) {
+void Check_Strength(const PyLayer& layer, int i, double qu) {
+    const int k = layer.k;
     const int units = g.pd.IUNITS;
     if (!on(g.soil.b_AtNode)) {
         if (units == kUnitsUS) {
@@ -73,7 +62,7 @@ void Check_Strength(int k, int i, double qu) {
                                   {"Problem:   The input value for compressive strength is less than or equal to zero.",
                                    "", "Solution:  Check the input values for layer " + Int_Text(k)});
     }
-    if (i > g.nodes.ITOP && qu < kNoStrength)
+    if (i > layer.top && qu < kNoStrength)
         Input_Check_Error(kNoStrengthBelowTop,
                               {"An error was detected when computing the p-y curve for weak rock.",
                                "Problem:   The input value for the compressive strength of a weak rock was ",
@@ -91,14 +80,15 @@ void Check_Krm(int k, double krm) {
     if (krm > kHighKrm) Record_Warning(-317);
 }
 
-WeakRockCurve Weak_Rock_Curve(int k, int i) {
+WeakRockCurve Weak_Rock_Curve(const PyLayer& layer, int i) {
+    const int k = layer.k;
     const PileNode& nd = g.nodes;
     WeakRockCurve s;
     s.xp = PY_Node_Depth(i);
     s.xg = s.xp - g.pd.XGround;
     s.b = PY_Pile_Width(i);
     s.qu = fn_c(s.xp);
-    Check_Strength(k, i, s.qu);
+    Check_Strength(layer, i, s.qu);
     s.gamma = fn_GammaAvg(s.xp);
     s.pm = fn_pMultiplier(nd.xa(i));
     s.ym = fn_yMultiplier(nd.xa(i));
@@ -178,13 +168,11 @@ void Weak_Rock_Report(int k, int i, const WeakRockCurve& s) {
 
 }  // namespace
 
-void PY_WeakRock(int k) {
-    const PileNode& nd = g.nodes;
-    if (g.soil.rd_NumCycles <= 0.0) g.soil.rd_NumCycles = 1.0;
-    if (nd.IBOT < nd.ITOP) return;
+void PY_WeakRock(const PyLayer& layer) {
+    const int k = layer.k;
     double r_previous = 0.0;
-    for (int i = nd.ITOP; i <= nd.IBOT; ++i) {
-        const WeakRockCurve s = Weak_Rock_Curve(k, i);
+    for (int i = layer.top; i <= layer.bottom; ++i) {
+        const WeakRockCurve s = Weak_Rock_Curve(layer, i);
         if (PY_Report_Mode()) {
             Weak_Rock_Report(k, i, s);
             continue;
@@ -193,7 +181,7 @@ void PY_WeakRock(int k) {
         const double es = std::fabs(yc) >= s.yA ? s.pm * Weak_Rock_P(s, yc) / yc / s.ym : s.Kir;
         Check_Soil_Modulus(i, es, "weak rock");
         PY_Store_Modulus(i, es);
-        Sum_Layer_Resistance(k, i, s.pur, r_previous);
+        Sum_Layer_Resistance(layer, i, s.pur, r_previous);
     }
 }
 

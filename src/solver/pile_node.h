@@ -28,8 +28,6 @@ struct PileNode {
     // Nodes of each soil layer (0 for a layer that holds no node)
     Arr<int, kLayerCapacity> i_TopNodeInLayer;
     Arr<int, kLayerCapacity> i_BottomNodeInLayer;
-    int ITOP = 0;                                // first node of the layer being processed
-    int IBOT = 0;                                // last node of the layer being processed
 
     // Pile properties at a point (Pile_Properties_At)
     double rd_DiamAtX = 0;                       // width used by the p-y curves

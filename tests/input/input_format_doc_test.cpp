@@ -19,6 +19,7 @@
 #include "input/problem_data.h"
 #include "input/section_records.h"
 #include "support/run_dir.h"
+#include "soil/py_model_table.h"
 
 namespace tarvex_test {
 namespace {

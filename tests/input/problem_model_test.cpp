@@ -5,6 +5,7 @@
 #include "engine/store.h"
 #include "input/keyword_reading.h"
 #include "input/section_records.h"
+#include "soil/py_model_table.h"
 
 namespace tarvex_test {
 using namespace tarvex;
@@ -14,8 +15,8 @@ TEST(ModelCodes, KeywordsPaddedToTenAndLongNames) {
     const char* keywords[17] = {"SoftClay  ", "StfClyBW  ", "StfClyAW  ", "StfClyAK  ", "Sand      ", "API Sand  ",
                                 "Liq Sand  ", "WeakRock  ", "Vuggy LS  ", "Piedmont  ", "Cem Silt  ", "KS Loess  ",
                                 "Elast SG  ", "User p-y  ", "SoftClyJ  ", "MassRock  ", "Frz Soil  "};
-    for (int k = 1; k <= 17; ++k) EXPECT_EQ(g.pd.models.SoilModelName(k).view(), keywords[k - 1]) << k;
-    for (int k = 18; k <= 20; ++k) EXPECT_EQ(g.pd.models.SoilModelName(k).view(), "Undefined ") << k;
+    for (int k = 1; k <= 17; ++k) EXPECT_STREQ(Model_Keyword10(k), keywords[k - 1]) << k;
+    for (int k = 18; k <= 20; ++k) EXPECT_STREQ(Model_Keyword10(k), "Undefined ") << k;
     EXPECT_STREQ(Model_Long_Name(kStfClyAK), "Stiff Clay w/o Free Water, using k");
     EXPECT_STREQ(Model_Long_Name(kSand), "Sand (Reese, et al.)");
     EXPECT_STREQ(Model_Long_Name(kSoftClyJ), "Soft Clay with User-defined J");

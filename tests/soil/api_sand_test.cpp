@@ -117,7 +117,7 @@ TEST(APISand, ReportBlock) {
     EXPECT_EQ(plot[17].substr(80), "Line 8(17): y, p, for API sand");
 }
 
-TEST(APISand, DefaultSubgradeModulusIsNotedAndClearsTheLayerValues) {
+TEST(APISand, DefaultSubgradeModulusIsNotedAndLeavesTheLayerValues) {
     const int k = Api_Layer(45.0, -1.0);
     const CurveText t = Report_Curve(PY_APISand, k, 60.0);
     EXPECT_TRUE(Has_Line(t.report, Param("k", "     160.547", "pci")));
@@ -126,8 +126,7 @@ TEST(APISand, DefaultSubgradeModulusIsNotedAndClearsTheLayerValues) {
     EXPECT_EQ(lines[lines.size() - 3], "");
     EXPECT_EQ(lines[lines.size() - 2], "The above p-y curve was computed using the internal default value of k.");
     EXPECT_EQ(lines.back(), "");
-    EXPECT_EQ(g.pd.rd_LayerKTop(k), 0.0);
-    EXPECT_EQ(g.pd.rd_LayerKBottom(k), 0.0);
+    EXPECT_EQ(g.pd.rd_LayerKTop(k), -1.0);  // the input stays as it was read
 }
 
 TEST(APISand, UnreasonableFrictionAngleRecordsWarning303) {

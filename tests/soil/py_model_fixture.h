@@ -13,6 +13,8 @@
 #include "engine/store.h"
 #include "input/problem_data.h"
 #include "output/fortran_edit.h"
+#include "soil/py_model_table.h"
+#include "soil/py_protocol.h"
 #include "solver/pile_nodes.h"
 #include "support/captured.h"
 #include "support/run_dir.h"
@@ -67,9 +69,8 @@ inline void Run_Layer(F f, int k) {
     using namespace tarvex;
     Assign_Nodes_To_Layers(g.nodes.i_NumNodes);
     g.soil.b_ReportMode = tarvex::kFalse;
-    g.nodes.ITOP = g.nodes.i_TopNodeInLayer(k);
-    g.nodes.IBOT = g.nodes.i_BottomNodeInLayer(k);
-    f(k);
+    Apply_Cycles_Rule(PY_Layer_Model(k)->cycles);  // as the dispatcher does
+    f(PyLayer{k, g.nodes.i_TopNodeInLayer(k), g.nodes.i_BottomNodeInLayer(k)});
 }
 
 // Index of the node at axial distance x (x on a node).
@@ -86,8 +87,8 @@ inline CurveText Report_Curve(F f, int k, double d) {
     g.soil.b_ReportMode = tarvex::kTrue;
     const double keep = g.nodes.xa(1);
     g.nodes.xa(1) = d;
-    g.nodes.ITOP = g.nodes.IBOT = 1;
-    f(k);
+    Apply_Cycles_Rule(PY_Layer_Model(k)->cycles);
+    f(PyLayer{k, 1, 1});
     g.nodes.xa(1) = keep;
     g.soil.b_ReportMode = tarvex::kFalse;
     return {rep.text(), plot.text(), msg.text()};

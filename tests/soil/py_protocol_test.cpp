@@ -15,26 +15,26 @@ using namespace tarvex;
 TEST(EquivalentDepth, TrueDepthInLayerOneAndBelowRockElseFromTheCorrectedTop) {
     Set_Up_Soil(kUnitsUS, 100.0, 12.0, 40, {{kSoftClay, 4.0, 30.0, 5, 5}, {kSoftClay, 30.0, 100.0, 5, 5}});
     g.soil.rd_XeqTop(2) = 50.0;
-    g.nodes.ITOP = 3;
-    EXPECT_EQ(PY_Equivalent_Depth(1, 5, 20.0, 16.0), 16.0);
+    const LayerTopProperties top;
+    EXPECT_EQ(PY_Equivalent_Depth({1, 3, 9}, 5, 20.0, 16.0, top), 16.0);
     g.soil.b_ReportMode = tarvex::kTrue;  // report mode: no layering correction, the last value is reused
-    EXPECT_EQ(PY_Equivalent_Depth(2, 3, 40.0, 36.0), 60.0);
+    EXPECT_EQ(PY_Equivalent_Depth({2, 3, 9}, 3, 40.0, 36.0, top), 60.0);
     g.soil.i_RockLayersAbove = 1;
-    EXPECT_EQ(PY_Equivalent_Depth(2, 3, 40.0, 36.0), 36.0);
+    EXPECT_EQ(PY_Equivalent_Depth({2, 3, 9}, 3, 40.0, 36.0, top), 36.0);
     g.pd.XLayerBottom(1) = -1.0;  // the first layer lies above the pile head
-    EXPECT_EQ(PY_Equivalent_Depth(2, 3, 40.0, 36.0), 36.0);
+    EXPECT_EQ(PY_Equivalent_Depth({2, 3, 9}, 3, 40.0, 36.0, top), 36.0);
 }
 
 TEST(EquivalentDepth, TopNodeInSolutionModeRunsTheCorrection) {
     Set_Up_Soil(kUnitsUS, 100.0, 12.0, 40, {{kSoftClay, 0.0, 60.0, 4, 4}, {kSoftClay, 60.0, 100.0, 4, 4}});
     g.soil.rd_LayerResistance(1) = 3060.0 * 4;  // the same clay above: the true depth
-    g.soil.top.b = 12.0, g.soil.top.c = 4.0, g.soil.top.gamma = 0.0, g.soil.top.J = 0.5;
-    g.nodes.ITOP = 7;
-    EXPECT_NEAR(PY_Equivalent_Depth(2, 7, 60.0, 60.0), 60.0, 1e-12);
+    LayerTopProperties top;
+    top.b = 12.0, top.c = 4.0, top.gamma = 0.0, top.J = 0.5;
+    const PyLayer layer{2, 7, 20};
+    EXPECT_NEAR(PY_Equivalent_Depth(layer, 7, 60.0, 60.0, top), 60.0, 1e-12);
     EXPECT_NEAR(g.soil.rd_XeqTop(2), 60.0, 1e-12);
-    EXPECT_EQ(g.soil.rd_XeqTop(0), 60.0);
     g.soil.rd_XeqTop(2) = 10.0;
-    EXPECT_EQ(PY_Equivalent_Depth(2, 8, 70.0, 70.0), 20.0);  // further nodes reuse it
+    EXPECT_EQ(PY_Equivalent_Depth(layer, 8, 70.0, 70.0, top), 20.0);  // further nodes reuse it
 }
 
 TEST(SlopingGround, FactorBySignsOfDeflectionAndSlope) {

@@ -217,9 +217,8 @@ TEST(MassiveRock, LayerWithoutThicknessIsRuntimeError20) {
     Set_Deflections(0.01);
     Assign_Nodes_To_Layers(g.nodes.i_NumNodes);
     g.pd.XLayerTop(k) = g.pd.XLayerBottom(k) = 480.0;
-    g.nodes.ITOP = g.nodes.IBOT = g.nodes.i_NumNodes;
     Captured report(g_Out.report), msg(g_Out.msg);
-    EXPECT_EQ(Stop_State([&] { PY_MassRock(k); }), 220);
+    EXPECT_EQ(Stop_State([&] { PY_MassRock({k, g.nodes.i_NumNodes, g.nodes.i_NumNodes}); }), 220);
     EXPECT_EQ(report.text(), "**** Runtime Error No. 20 ****\n\n"
                              "Problem:  The top and bottom elevations for massive rock layer are equal.\n"
                              "          The top and bottom elevations for layer 1 =   0.4800E+03\n\n"

@@ -22,12 +22,14 @@ constexpr double kB = 12.0, kL = 600.0, kEps = 0.01, kY50 = 2.5 * kEps * kB;
 double C_At(double x) { return 2.0 + 4.0 * x / kL; }
 double Gamma_Avg(double x) { return 0.02 + 0.01 * x / kL / 2; }
 
+PyLayer g_Span;  // the nodes of layer 1 the tests run the model on
+
 void Set_Up_Soft_Clay(int model = kSoftClay) {
     Set_Up_Soil(kUnitsUS, kL, kB, 60, {{model, 0.0, kL, 2.0, 6.0, 0.02, 0.03, kEps, kEps, 0.5, 0.5}});
     PileNode& nd = g.nodes;
     nd.rd_IncrementLength = 10.0;
     for (int i = 1; i <= 61; ++i) nd.xa(i) = nd.xv(i) = 10.0 * (i - 1);
-    nd.ITOP = 1, nd.IBOT = 61;
+    g_Span = {1, 1, 61};
 }
 
 // The soft clay curve at depth x and deflection y, from the criteria.
@@ -68,7 +70,7 @@ TEST_P(SoftClayModulus, MatchesTheCriteria) {
     g.pd.b_CyclicLoading = t.cyclic ? kTrue : kFalse;
     const double y = t.y_over_y50 * kY50;
     g.nodes.y(t.node) = -y;  // the curve is symmetric in the deflection
-    PY_SoftClay(1);
+    PY_SoftClay(g_Span);
     const Reference r(g.nodes.xa(t.node));
     EXPECT_NEAR(g.nodes.Es(t.node), r.Es(y, t.cyclic), 1e-12 * r.Es(y, t.cyclic)) << t.branch;
 }
@@ -92,7 +94,7 @@ TEST(SoftClay, AgreesWithMatlocksPublishedCurve) {
     Set_Up_Soft_Clay();
     PileNode& nd = g.nodes;
     for (int i = 1; i <= 61; ++i) nd.y(i) = (0.25 + 0.15 * (i % 50)) * kY50;
-    PY_SoftClay(1);
+    PY_SoftClay(g_Span);
     for (int i : {2, 10, 30, 61}) {
         const double x = nd.xa(i), c = C_At(x), y = nd.y(i);
         const double pu = std::min((3 + Gamma_Avg(x) * x / c + 0.5 * x / kB) * c * kB, 9 * c * kB);
@@ -110,7 +112,7 @@ TEST(SoftClay, MultipliersScaleTheCurveButNotTheLimitingModulus) {
     pd.rd_YMult(1) = pd.rd_YMult(2) = 2.0;
     PileNode& nd = g.nodes;
     nd.y(20) = 3.0 * kY50;
-    PY_SoftClay(1);
+    PY_SoftClay(g_Span);
     const Reference r20(nd.xa(20)), r21(nd.xa(21));
     const double yc = 1.5 * kY50;
     EXPECT_NEAR(nd.Es(20), 0.6 * r20.p(yc, false) / (2.0 * yc), 1e-9);
@@ -120,11 +122,11 @@ TEST(SoftClay, MultipliersScaleTheCurveButNotTheLimitingModulus) {
 TEST(SoftClay, ZeroMultiplierPointAtTheHeadGivesAFiniteModulus) {
     Set_Up_Soft_Clay();
     g.pd.i_NumPYMult = 1;  // depth 0, p- and y-multiplier 0
-    PY_SoftClay(1);        // every deflection 0
+    PY_SoftClay(g_Span);        // every deflection 0
     EXPECT_EQ(g.err.i_ErrorState, 0);
     EXPECT_EQ(g.nodes.Es(1), Reference(0.0).es_lim);
     g.nodes.y(1) = kY50;
-    PY_SoftClay(1);
+    PY_SoftClay(g_Span);
     EXPECT_EQ(g.nodes.Es(1), 0.0);  // p-multiplier 0: no resistance
 }
 
@@ -133,7 +135,7 @@ TEST(SoftClay, SoilMovementLoadsTheNode) {
     PileNode& nd = g.nodes;
     g.pd.i_NumSoilMovePts = 2;
     nd.ys(10) = 0.4, nd.y(10) = 0.1, nd.W(10) = 5.0;
-    PY_SoftClay(1);
+    PY_SoftClay(g_Span);
     const Reference r(nd.xa(10));
     EXPECT_NEAR(nd.Es(10), r.Es(0.3, false), 1e-9);
     EXPECT_NEAR(nd.q(10), 0.4 * nd.Es(10) + 5.0, 1e-9);
@@ -143,7 +145,7 @@ TEST(SoftClay, SoftClayWithJReadsJFromTheProfile) {
     Set_Up_Soft_Clay(kSoftClyJ);
     g.pd.rd_ProfileJ(1) = g.pd.rd_ProfileJ(2) = 0.25;
     g.nodes.y(7) = kY50;
-    PY_SoftClyJ(1);
+    PY_SoftClyJ(g_Span);
     const Reference r(g.nodes.xa(7), 0.25);
     EXPECT_NEAR(g.nodes.Es(7), r.Es(kY50, false), 1e-12 * r.Es(kY50, false));
 }
@@ -155,14 +157,14 @@ TEST(SoftClay, SlopingGroundFactorBeforeTheCap) {
     PileNode& nd = g.nodes;
     nd.y(5) = kY50;    // deflection toward the slope
     nd.y(6) = -kY50;   // away from it
-    PY_SoftClay(1);
+    PY_SoftClay(g_Span);
     const double same = 1 / (1 + std::tan(beta));
     const double opposite = std::cos(beta) * 0.7071067690849304 / std::cos(beta + 0.7853981633974483);
     EXPECT_NEAR(nd.Es(5), Reference(nd.xa(5), 0.5, same).Es(kY50, false), 1e-9);
     EXPECT_NEAR(nd.Es(6), Reference(nd.xa(6), 0.5, opposite).Es(kY50, false), 1e-9);
     // At 130 in Np is 9.37 on level ground but 7.16 on the slope: the cap is not reached.
     nd.y(14) = kY50;
-    PY_SoftClay(1);
+    PY_SoftClay(g_Span);
     const Reference level(nd.xa(14)), slope(nd.xa(14), 0.5, same);
     ASSERT_GT(level.Np, 9.0);
     ASSERT_LT(slope.Np, 9.0);
@@ -173,7 +175,7 @@ TEST(SoftClay, EffectiveSlopeOf45DegreesIsInputError86) {
     Set_Up_Soft_Clay();
     g.pd.rd_EffSlopeAngle = -0.7853981633974483;
     CapturedRun out;
-    EXPECT_EQ(Stop_State([] { PY_SoftClay(1); }), 186);
+    EXPECT_EQ(Stop_State([] { PY_SoftClay(g_Span); }), 186);
     EXPECT_EQ(out.msg.text(), Text_Of({"**** Input Data Error No. 86 ****", "",
                                        "Problem:  The effective slope of the ground surface (ground slope minus pile "
                                        "batter) is    -45.000 degrees.",
@@ -189,13 +191,13 @@ TEST(SoftClay, ZeroStrengthAtTheTopNodeGivesNoResistance) {
     g.pd.rd_ProfileStrength(1) = 0.0;  // strength growing from zero at the ground surface
     g.nodes.y(1) = 0.0;
     g.nodes.y(2) = kY50;
-    PY_SoftClay(1);
+    PY_SoftClay(g_Span);
     EXPECT_EQ(g.err.i_ErrorState, 0);
     EXPECT_EQ(g.nodes.Es(1), 0.0);
     EXPECT_GT(g.nodes.Es(2), 0.0);
     g.nodes.y(1) = kY50;
     g.pd.b_CyclicLoading = kTrue;
-    PY_SoftClay(1);
+    PY_SoftClay(g_Span);
     EXPECT_EQ(g.nodes.Es(1), 0.0);
 }
 
@@ -206,7 +208,7 @@ TEST(SoftClay, ZeroStrengthBelowTheTopNodeIsInputError12Or71) {
         g.pd.rd_ProfileStrength(2) = 0.0;
         CapturedRun out;
         const int n = model == kSoftClay ? 12 : 71;
-        EXPECT_EQ(Stop_State([model] { model == kSoftClay ? PY_SoftClay(1) : PY_SoftClyJ(1); }), 100 + n);
+        EXPECT_EQ(Stop_State([model] { model == kSoftClay ? PY_SoftClay(g_Span) : PY_SoftClyJ(g_Span); }), 100 + n);
         const std::string head = Text_Of({
             "**** Input Data Error No. " + std::to_string(n) + " ****", "",
             "An error was detected that is related to an incompatibility between the input ",
@@ -231,10 +233,10 @@ TEST(SoftClay, DefaultEps50FromTheStrength) {
     g.pd.rd_ProfileEps50(1) = g.pd.rd_ProfileEps50(2) = 0.0;
     g.pd.rd_ProfileStrength(1) = g.pd.rd_ProfileStrength(2) = 5.0;  // 720 psf: eps50 = 0.01
     g.nodes.y(20) = 0.5;
-    PY_SoftClay(1);
+    PY_SoftClay(g_Span);
     const double Es_default = g.nodes.Es(20);
     g.pd.rd_ProfileEps50(1) = g.pd.rd_ProfileEps50(2) = double(0.01f);
-    PY_SoftClay(1);
+    PY_SoftClay(g_Span);
     EXPECT_EQ(g.nodes.Es(20), Es_default);
 }
 
@@ -244,7 +246,7 @@ TEST(SoftClay, NoDefaultEps50InGenericUnits) {
         g.pd.IUNITS = kUnitsGeneric;
         g.pd.rd_ProfileEps50(1) = g.pd.rd_ProfileEps50(2) = 0.0;
         CapturedRun out;
-        EXPECT_EQ(Stop_State([model] { model == kSoftClay ? PY_SoftClay(1) : PY_SoftClyJ(1); }),
+        EXPECT_EQ(Stop_State([model] { model == kSoftClay ? PY_SoftClay(g_Span) : PY_SoftClyJ(g_Span); }),
                   model == kSoftClay ? 237 : 238);
         EXPECT_EQ(out.report.text(), "");
         EXPECT_EQ(out.msg.text(), "");
@@ -256,12 +258,12 @@ TEST(SoftClay, HighStrengthWarnings) {
                 {{kSoftClay, 0.0, 10.0, 9.0, 9.0, 0.03, 0.03, 0.01, 0.01}, {kSoftClay, 10.0, 20.0, 9.0, 9.0, 0.03, 0.03, 0.01, 0.01}});
     PileNode& nd = g.nodes;
     for (int i = 1; i <= 3; ++i) nd.xa(i) = nd.xv(i) = 10.0 * (i - 1);
-    nd.ITOP = 1, nd.IBOT = 3;
-    PY_SoftClay(1);
+    g_Span = {1, 1, 3};
+    PY_SoftClay(g_Span);
     EXPECT_EQ(g.err.i_WarningTally(3041), 2);  // not at the interface node
     g.pd.IUNITS = kUnitsSI;
     g.pd.rd_ProfileStrength(1) = g.pd.rd_ProfileStrength(4) = 60.0;
-    PY_SoftClyJ(1);
+    PY_SoftClyJ(g_Span);
     EXPECT_EQ(g.err.i_WarningTally(3042), 2);
 }
 
@@ -278,7 +280,7 @@ TEST(SoftClay, NotANumberModulusIsRuntimeError33To36) {
         g.pd.rd_ProfileGamma(1) = g.pd.rd_ProfileGamma(2) = std::nan("");
         g.nodes.y(1) = t.limit ? 0.0 : kY50;
         CapturedRun out;
-        EXPECT_EQ(Stop_State([&t] { t.model == kSoftClay ? PY_SoftClay(1) : PY_SoftClyJ(1); }), t.state);
+        EXPECT_EQ(Stop_State([&t] { t.model == kSoftClay ? PY_SoftClay(g_Span) : PY_SoftClyJ(g_Span); }), t.state);
         EXPECT_EQ(out.report.text(), Text_Of({t.heading, "", std::string(t.text) + " is not-a-number for node number 1", "",
                                               "This problem is usually due to a required soil property being left equal to zero."}));
         EXPECT_EQ(out.msg.text(), "");
@@ -287,13 +289,13 @@ TEST(SoftClay, NotANumberModulusIsRuntimeError33To36) {
 
 TEST(SoftClay, LayerResistanceSumsTheUltimateResistance) {
     Set_Up_Soft_Clay();
-    PY_SoftClay(1);
+    PY_SoftClay(g_Span);
     double sum = 0;
     for (int i = 2; i <= 61; ++i) sum += (Reference(10.0 * (i - 2)).pu + Reference(10.0 * (i - 1)).pu) * 10.0 / 2;
     sum += Reference(kL).pu * 10.0;
     EXPECT_NEAR(g.soil.rd_LayerResistance(1), sum, 1e-9 * sum);
     g.pd.b_CyclicLoading = kTrue;
-    PY_SoftClay(1);
+    PY_SoftClay(g_Span);
     double cyc = 0;
     for (int i = 2; i <= 61; ++i) {
         const Reference a(10.0 * (i - 2)), b(10.0 * (i - 1));
@@ -306,7 +308,7 @@ TEST(SoftClay, LayerResistanceSumsTheUltimateResistance) {
     // node's value where the node above lies below Xr.
     Set_Up_Soft_Clay(kSoftClyJ);
     g.pd.b_CyclicLoading = kTrue;
-    PY_SoftClyJ(1);
+    PY_SoftClyJ(g_Span);
     double cyc_j = 0;
     for (int i = 2; i <= 61; ++i) {
         const Reference a(10.0 * (i - 2)), b(10.0 * (i - 1));
@@ -326,7 +328,7 @@ void Set_Up_Report(int model, bool cyclic) {
     g.pd.b_CyclicLoading = cyclic ? kTrue : kFalse;
     g.soil.rd_NumCycles = cyclic ? 10.0 : 0.0;
     g.nodes.xa(1) = 120.0;
-    g.nodes.ITOP = g.nodes.IBOT = 1;
+    g_Span = {1, 1, 1};
 }
 
 std::string Param(const std::string& label, const std::string& value) {
@@ -336,7 +338,7 @@ std::string Param(const std::string& label, const std::string& value) {
 TEST(SoftClayReport, StaticCurveBlockAndPlotRecords) {
     Set_Up_Report(kSoftClay, false);
     CapturedRun out;
-    PY_SoftClay(1);
+    PY_SoftClay(g_Span);
     std::string expected = Text_Of({
         "", "", "p-y Curve Computed Using the Soft Clay Criteria for Static Loading Conditions", "",
         Param("Soil Layer Number", "           1"),
@@ -384,7 +386,7 @@ TEST(SoftClayReport, TableHeadInSIUnits) {
         g.pd.IUNITS = kUnitsSI;
         Set_Unit_Labels(kUnitsSI);
         CapturedRun out;
-        model == kSoftClay ? PY_SoftClay(1) : PY_SoftClyJ(1);
+        model == kSoftClay ? PY_SoftClay(g_Span) : PY_SoftClyJ(g_Span);
         // "y, " and the length label "m  " from column 6, "p, " from column 25 with
         // the label "kN/m " (soft clay) or force "/" length (soft clay with J).
         const std::string head = std::string(5, ' ') + "y, m  " + std::string(13, ' ') + "p, " +
@@ -398,7 +400,7 @@ TEST(SoftClayReport, TableHeadInSIUnits) {
 TEST(SoftClayReport, CyclicCurveWithJInUSUnits) {
     Set_Up_Report(kSoftClyJ, true);
     CapturedRun out;
-    PY_SoftClyJ(1);
+    PY_SoftClyJ(g_Span);
     const std::string report = out.report.text();
     for (const std::string& line : {
              std::string("p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading Conditions"),

@@ -248,7 +248,7 @@ TEST(StiffClay, SubgradeModulusWithoutABottomValueIsConstant) {
         Set_Deflections(0.0);
         Run_Layer(model == kStfClyBW ? PY_StfClyBW : PY_StfClyAK, k);
         EXPECT_DOUBLE_EQ(g.nodes.Es(Node_At(400.0)), 700.0 * 400.0) << model;
-        EXPECT_EQ(g.pd.rd_LayerKBottom(k), 700.0);
+        EXPECT_EQ(g.pd.rd_LayerKBottom(k), 0.0);  // the input stays as it was read
     }
 }
 

@@ -205,9 +205,8 @@ TEST(WeakRock, LayerWithoutThicknessIsRuntimeError20) {
     Set_Deflections(0.01);
     Assign_Nodes_To_Layers(g.nodes.i_NumNodes);
     g.pd.XLayerBottom(k) = g.pd.XLayerTop(k);
-    g.nodes.ITOP = g.nodes.IBOT = 1;
     Captured report(g_Out.report), msg(g_Out.msg);
-    EXPECT_EQ(Stop_State([&] { PY_WeakRock(k); }), 220);
+    EXPECT_EQ(Stop_State([&] { PY_WeakRock({k, 1, 1}); }), 220);
     EXPECT_EQ(report.text(), "**** Runtime Error No. 20 ****\n\n"
                              "Problem:  The top and bottom elevations for weak rock layer are equal.\n"
                              "Solution: Correct the input data for elevations defining weak rock layer.\n\n");

@@ -115,9 +115,7 @@ TEST(PyDispatch, VuggyLimestonePassEqualsTheSweepOverEveryNode) {
             Set_Up_Vuggy_Layers(counter, tally);
             for (int i = 1; i <= g.nodes.i_NumNodes; ++i) {
                 for (int k : {2, 4}) {
-                    g.nodes.ITOP = g.nodes.i_TopNodeInLayer(k);
-                    g.nodes.IBOT = g.nodes.i_BottomNodeInLayer(k);
-                    PY_VuggyLS(k);
+                    PY_VuggyLS({k, g.nodes.i_TopNodeInLayer(k), g.nodes.i_BottomNodeInLayer(k)});
                     if (g.soil.i_RockLayersAbove > 0) g.soil.b_BelowRock(k) = kTrue;
                     ++g.soil.i_RockLayersAbove;
                 }
@@ -134,6 +132,28 @@ TEST(PyDispatch, VuggyLimestonePassEqualsTheSweepOverEveryNode) {
             EXPECT_NE(sweep.Es[30], kStartingSoilModulus);  // a vuggy limestone node
             EXPECT_EQ(sweep.Es[10], kStartingSoilModulus);  // a soft clay node keeps its starting modulus
         }
+    }
+}
+
+// The cycles a model needs are set before its layer runs, also for a layer whose span holds no node.
+TEST(PyDispatch, CyclesRaisedByTheModelsThatNeedThem) {
+    struct Case {
+        int model;
+        double input, used;
+    };
+    const std::vector<Case> cases = {
+        {kStfClyAW, 0.0, 1.0}, {kStfClyAW, 0.5, 1.0}, {kStfClyAW, -1.0, 1.0}, {kStfClyAW, 20.0, 20.0},
+        {kStfClyAK, 0.0, 1.0}, {kStfClyAK, 0.5, 0.5}, {kStfClyAK, -1.0, -1.0},
+        {kWeakRock, 0.0, 1.0}, {kWeakRock, 0.5, 0.5}, {kWeakRock, -1.0, 1.0},
+        {kLiqSand, 0.0, 1.0},  {kLiqSand, -1.0, 1.0},
+        {kSoftClay, 0.0, 0.0}, {kSand, -1.0, -1.0},
+    };
+    for (const Case& c : cases) {
+        Set_Up_Layers({{c.model, 800.0}});
+        g.nodes.i_TopNodeInLayer(1) = 5, g.nodes.i_BottomNodeInLayer(1) = 4;  // no node
+        g.soil.rd_NumCycles = c.input;
+        EXPECT_EQ(Dispatch(), 0) << c.model;
+        EXPECT_EQ(g.soil.rd_NumCycles, c.used) << c.model << " " << c.input;
     }
 }
 
