@@ -97,7 +97,7 @@ void Api_Sand_Report(int k, int i, double xp, double xg, const ApiSand& s, doubl
 
 }  // namespace
 
-void PY_APISand(const PyLayer& layer) {
+static void APISand_Own_Loop(const PyLayer& layer) {
     const int k = layer.k;
     PileNode& nd = g.nodes;
     const bool report = PY_Report_Mode();
@@ -151,5 +151,7 @@ void PY_APISand(const PyLayer& layer) {
                 Api_Sand_Curve(s, 3.0 * s.b / 80.0) * 0.5 * (g.pd.XLayerBottom(1) - g.pd.XLayerTop(1));
     }
 }
+
+const PyModelSteps PY_APISand = Own_Node_Loop<APISand_Own_Loop>();
 
 }  // namespace tarvex

@@ -247,7 +247,7 @@ void Silt_Report(int k, int i, const SiltCurve& s) {
 
 }  // namespace
 
-void PY_CemSilt(const PyLayer& layer) {
+static void CemSilt_Own_Loop(const PyLayer& layer) {
     const int k = layer.k;
     double r_previous = 0.0;
     for (int i = layer.top; i <= layer.bottom; ++i) {
@@ -265,5 +265,7 @@ void PY_CemSilt(const PyLayer& layer) {
             g.soil.rd_LayerResistance(1) = (3.0 * s.c * s.b + s.pu) * 0.5 * (g.pd.XLayerBottom(1) - g.pd.XLayerTop(1));
     }
 }
+
+const PyModelSteps PY_CemSilt = Own_Node_Loop<CemSilt_Own_Loop>();
 
 }  // namespace tarvex

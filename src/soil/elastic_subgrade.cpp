@@ -9,7 +9,7 @@
 
 namespace tarvex {
 
-void PY_ElastSG(const PyLayer& layer) {
+static void ElastSG_Own_Loop(const PyLayer& layer) {
     const int k = layer.k;
     const PileNode& nd = g.nodes;
     for (int i = layer.top; i <= layer.bottom; ++i) {
@@ -40,5 +40,7 @@ void PY_ElastSG(const PyLayer& layer) {
         }
     }
 }
+
+const PyModelSteps PY_ElastSG = Own_Node_Loop<ElastSG_Own_Loop>();
 
 }  // namespace tarvex

@@ -129,7 +129,7 @@ void Liq_Sand_Report(int k, int i, const LiqSandCurve& s) {
 
 }  // namespace
 
-void PY_LiqSand(const PyLayer& layer) {
+static void LiqSand_Own_Loop(const PyLayer& layer) {
     const int k = layer.k;
     Check_Units();
     double r_previous = 0.0;
@@ -148,5 +148,7 @@ void PY_LiqSand(const PyLayer& layer) {
         g.soil.rd_LayerResistanceSaved(k) = g.soil.rd_LayerResistance(k);
     }
 }
+
+const PyModelSteps PY_LiqSand = Own_Node_Loop<LiqSand_Own_Loop>();
 
 }  // namespace tarvex

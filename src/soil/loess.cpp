@@ -62,7 +62,7 @@ void Loess_Report(int k, int i, double xp, const LoessCurve& s, double pmult, do
 
 }  // namespace
 
-void PY_KSLoess(const PyLayer& layer) {
+static void KSLoess_Own_Loop(const PyLayer& layer) {
     const int k = layer.k;
     const PileNode& nd = g.nodes;
     const double n_input = std::fabs(g.soil.rd_NumCycles);
@@ -95,5 +95,7 @@ void PY_KSLoess(const PyLayer& layer) {
         PY_Store_Modulus(i, (pmult / ymult) * (yc < 1.0E-14 ? s.Ei : Loess_Curve(s, yc) / yc));
     }
 }
+
+const PyModelSteps PY_KSLoess = Own_Node_Loop<KSLoess_Own_Loop>();
 
 }  // namespace tarvex

@@ -152,7 +152,7 @@ void Mass_Rock_Report(int k, int i, const MassRockCurve& s) {
 
 }  // namespace
 
-void PY_MassRock(const PyLayer& layer) {
+static void MassRock_Own_Loop(const PyLayer& layer) {
     const int k = layer.k;
     Check_Layer_Values(k);
     const HoekBrown hb;
@@ -171,5 +171,7 @@ void PY_MassRock(const PyLayer& layer) {
         Sum_Layer_Resistance(layer, i, s.pu, r_previous);
     }
 }
+
+const PyModelSteps PY_MassRock = Own_Node_Loop<MassRock_Own_Loop>();
 
 }  // namespace tarvex

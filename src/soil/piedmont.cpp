@@ -96,7 +96,7 @@ void Piedmont_Report(int k, int i, double xp, const PiedmontCurve& s, double pmu
 
 }  // namespace
 
-void PY_Piedmont(const PyLayer& layer) {
+static void Piedmont_Own_Loop(const PyLayer& layer) {
     const int k = layer.k;
     const PileNode& nd = g.nodes;
     for (int i = layer.top; i <= layer.bottom; ++i) {
@@ -113,5 +113,7 @@ void PY_Piedmont(const PyLayer& layer) {
                                                       : s.Ei * s.b / ymult);
     }
 }
+
+const PyModelSteps PY_Piedmont = Own_Node_Loop<Piedmont_Own_Loop>();
 
 }  // namespace tarvex

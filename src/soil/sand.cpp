@@ -252,7 +252,7 @@ void Sand_Report(int k, int i, double xp, double xg, const ReeseSand& s, double 
 
 }  // namespace
 
-void PY_Sand(const PyLayer& layer) {
+static void Sand_Own_Loop(const PyLayer& layer) {
     const int k = layer.k;
     PileNode& nd = g.nodes;
     const bool report = PY_Report_Mode();
@@ -298,5 +298,7 @@ void PY_Sand(const PyLayer& layer) {
             g.soil.rd_LayerResistance(1) = s.pu * 0.5 * (g.pd.XLayerBottom(1) - g.pd.XLayerTop(1));
     }
 }
+
+const PyModelSteps PY_Sand = Own_Node_Loop<Sand_Own_Loop>();
 
 }  // namespace tarvex

@@ -182,13 +182,17 @@ void Soft_Clay_Modulus(const SoftClayModel& m, int i, const SoftClayCurve& s) {
     PY_Store_Modulus(i, es);
 }
 
-// Running sum of the ultimate resistance of layer k over its nodes.
+// Running sum of the ultimate resistance of layer k over its nodes: the
+// previous node's values, carried in the layer state.
 struct LayerSum {
-    double pu = 0, pc = 0, pd = 0;  // values of the previous node
+    double& pu;
+    double& pc;
+    double& pd;
+    explicit LayerSum(PyLayerState& state) : pu(state.carry[0]), pc(state.carry[1]), pd(state.carry[2]) {}
 };
 
 void Sum_Soft_Clay_Resistance(const SoftClayModel& m, const PyLayer& layer, int i, const SoftClayCurve& s,
-                              LayerSum& prev) {
+                              LayerSum prev) {
     const ProblemData& pd = g.pd;
     const int k = layer.k;
     double& r = g.soil.rd_LayerResistance(k);
@@ -206,7 +210,9 @@ void Sum_Soft_Clay_Resistance(const SoftClayModel& m, const PyLayer& layer, int 
     if (i == layer.bottom) r += s.pu * h;
     if (pd.XGround < kGroundAboveHead && k == 1)
         r = (3 * s.c * s.b + s.pu) * 0.5 * (pd.XLayerBottom(1) - pd.XLayerTop(1));
-    prev = {s.pu, s.pc, pdr};
+    prev.pu = s.pu;
+    prev.pc = s.pc;
+    prev.pd = pdr;
 }
 
 void Report_Soft_Clay_Curve(const SoftClayModel& m, int k, int i, const SoftClayCurve& s) {
@@ -266,25 +272,24 @@ void Report_Soft_Clay_Curve(const SoftClayModel& m, int k, int i, const SoftClay
     }
 }
 
-void Soft_Clay_Layer(const SoftClayModel& m, const PyLayer& layer) {
-    const int k = layer.k;
-    Check_Clay_Slope();
-    const bool report = PY_Report_Mode();
-    LayerSum prev;
-    for (int i = layer.top; i <= layer.bottom; ++i) {
-        const SoftClayCurve s = Soft_Clay_Curve(m, layer, i);
-        if (report) {
-            Report_Soft_Clay_Curve(m, k, i, s);
-            continue;
-        }
-        Soft_Clay_Modulus(m, i, s);
-        Sum_Soft_Clay_Resistance(m, layer, i, s, prev);
-    }
+// Before the nodes: the slope the clay criteria allow.
+void Soft_Clay_Layer(const PyLayer&, PyLayerState&) { Check_Clay_Slope(); }
+
+// Node i: its curve, then its modulus and the running layer sum, or its report block.
+void Soft_Clay_Node(const SoftClayModel& m, const PyLayer& layer, int i, PyLayerState& state) {
+    const SoftClayCurve s = Soft_Clay_Curve(m, layer, i);
+    if (state.report) return Report_Soft_Clay_Curve(m, layer.k, i, s);
+    Soft_Clay_Modulus(m, i, s);
+    Sum_Soft_Clay_Resistance(m, layer, i, s, LayerSum(state));
 }
 
 }  // namespace
 
-void PY_SoftClay(const PyLayer& layer) { Soft_Clay_Layer(kMatlockCriteria, layer); }
-void PY_SoftClyJ(const PyLayer& layer) { Soft_Clay_Layer(kSoftClayJCriteria, layer); }
+const PyModelSteps PY_SoftClay = {
+    Soft_Clay_Layer,
+    [](const PyLayer& layer, int i, PyLayerState& state) { Soft_Clay_Node(kMatlockCriteria, layer, i, state); }};
+const PyModelSteps PY_SoftClyJ = {
+    Soft_Clay_Layer,
+    [](const PyLayer& layer, int i, PyLayerState& state) { Soft_Clay_Node(kSoftClayJCriteria, layer, i, state); }};
 
 }  // namespace tarvex

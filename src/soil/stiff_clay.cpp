@@ -326,10 +326,14 @@ void Stiff_Clay(StiffClay model, const PyLayer& layer) {
 
 }  // namespace
 
-void PY_StfClyBW(const PyLayer& layer) { Stiff_Clay(kWithWater, layer); }
+static void StfClyBW_Own_Loop(const PyLayer& layer) { Stiff_Clay(kWithWater, layer); }
 
-void PY_StfClyAW(const PyLayer& layer) { Stiff_Clay(kWithoutWater, layer); }
+static void StfClyAW_Own_Loop(const PyLayer& layer) { Stiff_Clay(kWithoutWater, layer); }
 
-void PY_StfClyAK(const PyLayer& layer) { Stiff_Clay(kWithoutWaterK, layer); }
+static void StfClyAK_Own_Loop(const PyLayer& layer) { Stiff_Clay(kWithoutWaterK, layer); }
+
+const PyModelSteps PY_StfClyBW = Own_Node_Loop<StfClyBW_Own_Loop>();
+const PyModelSteps PY_StfClyAW = Own_Node_Loop<StfClyAW_Own_Loop>();
+const PyModelSteps PY_StfClyAK = Own_Node_Loop<StfClyAK_Own_Loop>();
 
 }  // namespace tarvex

@@ -79,7 +79,7 @@ void User_PY_Report(int k, int i, const UserPyCurve& s, double xp, double b, dou
 
 }  // namespace
 
-void PY_UserPY(const PyLayer& layer) {
+static void UserPY_Own_Loop(const PyLayer& layer) {
     const int k = layer.k;
     const PileNode& nd = g.nodes;
     const double h = g.nodes.rd_PileLength / double(g.pd.i_NumIncrements);
@@ -106,5 +106,7 @@ void PY_UserPY(const PyLayer& layer) {
         g.soil.rd_LayerResistance(k) += h * pult;
     }
 }
+
+const PyModelSteps PY_UserPY = Own_Node_Loop<UserPY_Own_Loop>();
 
 }  // namespace tarvex

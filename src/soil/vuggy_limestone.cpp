@@ -84,7 +84,7 @@ void Vuggy_Report(int k, int i, const VuggyCurve& s) {
 
 }  // namespace
 
-void PY_VuggyLS(const PyLayer& layer) {
+static void VuggyLS_Own_Loop(const PyLayer& layer) {
     const int k = layer.k;
     Check_Layer_Strength(k);
     for (int i = layer.top; i <= layer.bottom; ++i) {
@@ -100,5 +100,7 @@ void PY_VuggyLS(const PyLayer& layer) {
         PY_Store_Modulus(i, es);
     }
 }
+
+const PyModelSteps PY_VuggyLS = Own_Node_Loop<VuggyLS_Own_Loop>();
 
 }  // namespace tarvex

@@ -168,7 +168,7 @@ void Weak_Rock_Report(int k, int i, const WeakRockCurve& s) {
 
 }  // namespace
 
-void PY_WeakRock(const PyLayer& layer) {
+static void WeakRock_Own_Loop(const PyLayer& layer) {
     const int k = layer.k;
     double r_previous = 0.0;
     for (int i = layer.top; i <= layer.bottom; ++i) {
@@ -184,5 +184,7 @@ void PY_WeakRock(const PyLayer& layer) {
         Sum_Layer_Resistance(layer, i, s.pur, r_previous);
     }
 }
+
+const PyModelSteps PY_WeakRock = Own_Node_Loop<WeakRock_Own_Loop>();
 
 }  // namespace tarvex
