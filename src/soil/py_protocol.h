@@ -1,4 +1,4 @@
-// Shared steps of the p-y model routines: the node depth and width, the
+// Shared steps of the p-y models: the node depth and width, the
 // equivalent depth, the sloping ground factor, the secant modulus a node
 // keeps, and the report lines and plot records of a curve at a requested depth.
 //
@@ -44,18 +44,11 @@ struct PyModelSteps {
     // Once before the nodes (checks and warnings of the layer, values for every node); nullptr: none.
     void (*layer_step)(const PyLayer& layer, PyLayerState& state);
     // At node i: the curve record of the node, then its secant modulus and the
-    // running layer sum, or its report block. nullptr: the layer step runs the
-    // nodes itself (Own_Node_Loop).
+    // running layer sum, or its report block.
     void (*node_step)(const PyLayer& layer, int i, PyLayerState& state);
+    // Runs the model over a layer's nodes as the dispatcher does.
     void operator()(const PyLayer& layer) const { Run_PY_Nodes(*this, layer); }
 };
-
-// Adapter of a model that still runs its own loop over the layer's nodes: the
-// loop is its layer step and it has no node step.
-template <void (*Loop)(const PyLayer&)>
-constexpr PyModelSteps Own_Node_Loop() {
-    return {[](const PyLayer& layer, PyLayerState&) { Loop(layer); }, nullptr};
-}
 
 constexpr double kHalfSqrt2Single = 0.7071067690849304;  // sqrt(2)/2 in single precision
 constexpr double kHalfSqrt2 = 0.7071067811865476;

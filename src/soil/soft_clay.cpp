@@ -2,13 +2,18 @@
 // varies with depth: p/pu = 0.5 (y/y50)^(1/3) up to 8 y50 (static), or to
 // 3 y50 followed by the cyclic plateau or the reduced resistance above Xr.
 //
-// The shape of a model file: its curve record and p(y) are in py_curves.h; here
-// the record of a node is built from the soil and pile values there
-// (Soft_Clay_Curve), turned into the node's secant modulus, summed into the
-// layer resistance the layering correction reads, or reported at a requested
-// depth. The routine gets its layer's span from the dispatcher; the model's
-// row in py_model_table.cpp says what the reader, the echo and the dispatcher
-// need to know of it.
+// The shape of a model file: its curve record and p(y) are in py_curves.h;
+// here the model is what it computes at one node of a layer. Its layer step
+// (Soft_Clay_Layer) runs once before the nodes: checks and warnings of the
+// layer, values every node uses. Its node step (Soft_Clay_Node) builds the
+// record of node i from the soil and pile values there (Soft_Clay_Curve), then
+// either reports it at a requested depth or keeps the node's secant modulus and
+// adds the node to the layer resistance the layering correction reads. The
+// dispatcher owns the loop over the layer's nodes: it makes a PyLayerState for
+// the run and hands it to both steps, and the values carried from node to node
+// (here the previous node's resistances) live in it. The model's steps are a
+// PyModelSteps declared in py_models.h; its row in py_model_table.cpp says what
+// the reader, the echo and the dispatcher need to know of it.
 #include <cmath>
 #include <string>
 

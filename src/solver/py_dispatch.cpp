@@ -48,7 +48,6 @@ void Run_PY_Nodes(const PyModelSteps& model, const PyLayer& layer) {
     PyLayerState state;
     state.report = PY_Report_Mode();
     if (model.layer_step) model.layer_step(layer, state);
-    if (!model.node_step) return;
     for (int i = layer.top; i <= layer.bottom; ++i) model.node_step(layer, i, state);
 }
 
