@@ -114,13 +114,8 @@ void Api_Sand_Node(const PyLayer& layer, int i, PyLayerState& state) {
     // coefficient of the sloping wedge without a real value.
     if (sloping && Slope_Margin(in.phi, theta) < 1.0E-10) Api_Input_Error_2(k);
     ApiSand s;
-    s.b = in.b;
-    s.gamma = in.gamma;
-    s.w = Sand_Angles(in.phi, theta, kApiK0);
-    s.x = PY_Equivalent_Depth(layer, i, xp, xg, Sand_Top_Properties(s.w, s.b, s.gamma));
-    s.xg = xg;
     bool default_k = false;
-    s.k = Sand_Subgrade_K(k, xp, in, default_k);
+    Sand_Node_Fields(s, layer, i, in, theta, kApiK0, default_k);
     const SandAngles& w = s.w;
     const double tp = Tan(w.phi), ta = Tan(w.alpha), tb = Tan(w.beta);
     s.C1 = tb * (w.Kp * ta + w.K0 * (tp * Sin(w.beta) * (1.0 / Cos(w.alpha) + 1.0) - ta));

@@ -265,13 +265,8 @@ void Sand_Node(const PyLayer& layer, int i, PyLayerState& state) {
     // or the active coefficient of the sloping wedge has no real value.
     if (Slope_Margin(in.phi, theta) < 1.0E-10) Sand_Input_Error_9(k);
     ReeseSand s;
-    s.b = in.b;
-    s.gamma = in.gamma;
-    s.w = Sand_Angles(in.phi, theta, kReeseK0);
-    s.x = PY_Equivalent_Depth(layer, i, xp, xg, Sand_Top_Properties(s.w, s.b, s.gamma));
-    s.xg = xg;
     bool default_k = false;
-    s.k = Sand_Subgrade_K(k, xp, in, default_k);
+    Sand_Node_Fields(s, layer, i, in, theta, kReeseK0, default_k);
     const double y_slope = report ? Deflection_At_Depth(xp) : nd.y(i);
     Reese_Sand_Resistance(s, theta, Reese_Same_Side(y_slope, theta));
     const bool cyclic = on(g.pd.b_CyclicLoading);
