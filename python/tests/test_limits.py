@@ -5,7 +5,7 @@ import re
 from conftest import ROOT
 from tarvex import limits
 
-LIMITS_H = ROOT / "src" / "input" / "limits.h"
+LIMITS_H = ROOT / "src" / "model" / "limits.h"
 
 
 def _python_name(name: str) -> str:

@@ -47,6 +47,13 @@ void Stop_With_Error(ErrorId id) {
     throw EngineStop{};
 }
 
+void Stop_Input_Error(int n) { Stop_With_Error(Input_Error(n)); }
+
+void Input_Check_Error(int n, std::initializer_list<std::string_view> body, int blank_before) {
+    Write_Error_Block(Input_Error_Heading(n), body, true, blank_before);
+    Stop_Input_Error(n);
+}
+
 void Stop_Runtime_Error(int n) { Stop_With_Error(Runtime_Error(n)); }
 
 void Stop_Runtime_Error(int n, std::initializer_list<std::string_view> body, int blank_before) {

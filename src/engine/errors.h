@@ -63,6 +63,11 @@ std::string Error_Code(ErrorId id);
 // block to both files first.
 [[noreturn]] void Stop_Runtime_Error(int n);
 [[noreturn]] void Stop_Runtime_Error(int n, std::initializer_list<std::string_view> body, int blank_before = 2);
+// Ends the run with input error n (code "INPnnnnn") after its block was written;
+// or writes its block to both files first, after `blank_before` empty lines.
+// Also the stop of input errors that a stage finds in the data it analyses.
+[[noreturn]] void Stop_Input_Error(int n);
+[[noreturn]] void Input_Check_Error(int n, std::initializer_list<std::string_view> body, int blank_before = 0);
 
 // Keeps an error, whose block is written, until Raise_Deferred_Error: the run
 // goes on to the report of the load case before it ends.

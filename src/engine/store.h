@@ -8,7 +8,7 @@
 #include "engine/errors.h"
 #include "engine/run_control.h"
 #include "engine/unit_labels.h"
-#include "input/problem_data.h"
+#include "model/problem_data.h"
 #include "section/moment_curvature_table.h"
 #include "section/section_state.h"
 #include "soil/soil_state.h"

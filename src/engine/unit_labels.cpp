@@ -2,7 +2,7 @@
 #include "engine/unit_labels.h"
 
 #include "engine/store.h"
-#include "input/problem_data.h"
+#include "model/problem_data.h"
 #include "output/report_lines.h"
 
 namespace tarvex {

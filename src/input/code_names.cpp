@@ -1,6 +1,6 @@
 // Names of the section types, LRFD load types, strand types and elastic
 // section shapes, as the report shows them.
-#include "input/problem_data.h"
+#include "model/problem_data.h"
 #include "input/section_records.h"
 
 namespace tarvex {

@@ -11,7 +11,7 @@
 #include "input/legacy_errors.h"
 #include "input/legacy_profile.h"
 #include "input/legacy_sections.h"
-#include "input/pile_points.h"
+#include "model/pile_points.h"
 #include "input/readers.h"
 #include "input/value_reader.h"
 #include "model/constants.h"

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "engine/errors.h"
+
 namespace tarvex {
 
 constexpr int kValueTypeError = 74;      // a value that cannot be read as its type
@@ -14,12 +16,6 @@ constexpr int kCapacityError = 76;       // a count over the capacity of its tab
 constexpr int kCodeRangeError = 77;      // a code outside its range
 constexpr int kBarCircleError = 78;      // bars or strands that cannot be placed on a circle
 constexpr int kBarPatternError = 79;     // a bar pattern line that is neither keyword
-
-// Ends the run with input error n (code "INPnnnnn") after its block was written.
-[[noreturn]] void Stop_Input_Error(int n);
-// Writes the block of input error n to the output report and the runtime
-// message file after `blank_before` empty lines, then ends the run with it.
-[[noreturn]] void Input_Check_Error(int n, std::initializer_list<std::string_view> body, int blank_before = 0);
 
 // The value text on the current line cannot be read as `what` ("an integer", "a real number").
 [[noreturn]] void Value_Type_Error(std::string_view value, std::string_view what);

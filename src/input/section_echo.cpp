@@ -6,7 +6,7 @@
 #include "engine/store.h"
 #include "input/echo_blocks.h"
 #include "input/echo_lines.h"
-#include "input/section_types.h"
+#include "model/section_types.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"
 

@@ -8,7 +8,7 @@
 #include "input/input_file.h"
 #include "input/keyword_sections.h"
 #include "input/section_records.h"
-#include "input/section_types.h"
+#include "model/section_types.h"
 #include "input/value_reader.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"

@@ -1,5 +1,5 @@
 // The view of one soil layer over the layer arrays and the soil profile.
-#include "input/problem_data.h"
+#include "model/problem_data.h"
 
 namespace tarvex {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "input/problem_data.h"
+#include "model/problem_data.h"
 #include "output/channel.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"

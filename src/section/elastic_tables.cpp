@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/store.h"
-#include "input/input_errors.h"
+#include "engine/errors.h"
 #include "model/constants.h"
 #include "output/plot_file.h"
 #include "output/report_lines.h"

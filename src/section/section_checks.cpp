@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/store.h"
-#include "input/input_errors.h"
+#include "engine/errors.h"
 #include "model/bar_placement.h"
-#include "input/section_types.h"
+#include "model/section_types.h"
 #include "output/report_lines.h"
 
 namespace tarvex {

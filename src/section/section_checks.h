@@ -1,7 +1,7 @@
 // Input checks of the sections that the moment-curvature analysis needs.
 #pragma once
 
-#include "input/pile_section.h"
+#include "model/pile_section.h"
 
 namespace tarvex {
 

@@ -11,7 +11,7 @@
 #include "model/bar_placement.h"
 #include "model/constants.h"
 #include "model/strand_tables.h"
-#include "input/section_types.h"
+#include "model/section_types.h"
 #include "section/section_analysis.h"
 #include "section/section_checks.h"
 #include "section/section_report.h"

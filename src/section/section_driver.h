@@ -1,7 +1,7 @@
 // Section analysis of one pile section: its bending stiffness tables.
 #pragma once
 
-#include "input/pile_section.h"
+#include "model/pile_section.h"
 
 namespace tarvex {
 

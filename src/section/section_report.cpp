@@ -8,7 +8,7 @@
 
 #include "engine/elementary.h"
 #include "engine/store.h"
-#include "input/section_types.h"
+#include "model/section_types.h"
 #include "model/constants.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"

@@ -1,7 +1,7 @@
 // Section properties report of one pile section.
 #pragma once
 
-#include "input/pile_section.h"
+#include "model/pile_section.h"
 
 namespace tarvex {
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/checked_array.h"
-#include "input/limits.h"
+#include "model/limits.h"
 
 namespace tarvex {
 

@@ -5,7 +5,7 @@
 
 #include "engine/store.h"
 #include "engine/elementary.h"
-#include "input/section_types.h"
+#include "model/section_types.h"
 #include "output/report_lines.h"
 #include "section/section_analysis.h"
 

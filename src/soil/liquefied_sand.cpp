@@ -8,7 +8,7 @@
 #include "model/constants.h"
 #include "output/plot_file.h"
 #include "engine/elementary.h"
-#include "input/input_errors.h"
+#include "engine/errors.h"
 #include "soil/py_curves.h"
 #include "soil/py_model_support.h"
 #include "soil/py_models.h"

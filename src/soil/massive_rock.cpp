@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "input/input_errors.h"
+#include "engine/errors.h"
 #include "engine/elementary.h"
 #include "model/constants.h"
 #include "soil/py_curves.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/elementary.h"
-#include "input/limits.h"
+#include "model/limits.h"
 #include "model/constants.h"
 #include "soil/sand_wedge.h"
 

@@ -4,7 +4,7 @@
 // its own file in src/soil/ and its Python record.
 #pragma once
 
-#include "input/problem_data.h"
+#include "model/problem_data.h"
 #include "soil/py_protocol.h"
 
 namespace tarvex {

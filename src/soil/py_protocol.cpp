@@ -5,7 +5,7 @@
 
 #include "engine/elementary.h"
 #include "engine/store.h"
-#include "input/input_errors.h"
+#include "engine/errors.h"
 #include "model/constants.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"

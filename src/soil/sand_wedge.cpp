@@ -7,7 +7,7 @@
 #include "engine/elementary.h"
 #include "engine/errors.h"
 #include "engine/store.h"
-#include "input/problem_data.h"
+#include "model/problem_data.h"
 #include "model/constants.h"
 #include "soil/py_model_support.h"
 #include "soil/py_protocol.h"

@@ -19,7 +19,7 @@
 
 #include "engine/store.h"
 #include "engine/elementary.h"
-#include "input/input_errors.h"
+#include "engine/errors.h"
 #include "model/constants.h"
 #include "output/fortran_edit.h"
 #include "output/plot_file.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/store.h"
-#include "input/input_errors.h"
+#include "engine/errors.h"
 #include "output/fortran_edit.h"
 #include "output/report_lines.h"
 #include "soil/py_model_support.h"

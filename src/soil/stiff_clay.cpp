@@ -6,7 +6,6 @@
 
 #include "engine/errors.h"
 #include "engine/elementary.h"
-#include "input/input_errors.h"
 #include "output/plot_file.h"
 #include "soil/py_curves.h"
 #include "soil/py_model_support.h"

@@ -3,7 +3,7 @@
 // its strength b cu, and beyond it only the resistance of the overburden.
 #include <cmath>
 
-#include "input/input_errors.h"
+#include "engine/errors.h"
 #include "output/plot_file.h"
 #include "soil/py_curves.h"
 #include "soil/py_model_support.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "input/input_errors.h"
+#include "engine/errors.h"
 #include "engine/elementary.h"
 #include "output/plot_file.h"
 #include "soil/py_curves.h"

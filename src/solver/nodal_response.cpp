@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/store.h"
-#include "input/section_types.h"
+#include "model/section_types.h"
 #include "solver/pile_nodes.h"
 #include "solver/solver.h"
 

@@ -3,7 +3,7 @@
 // soil movements and the starting soil moduli.
 #pragma once
 
-#include "input/pile_points.h"
+#include "model/pile_points.h"
 
 namespace tarvex {
 

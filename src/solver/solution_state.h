@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/checked_array.h"
-#include "input/limits.h"
+#include "model/limits.h"
 #include "solver/pile_node.h"
 
 namespace tarvex {

@@ -16,7 +16,7 @@
 
 #include "input/keyword_reading.h"
 #include "input/keyword_sections.h"
-#include "input/problem_data.h"
+#include "model/problem_data.h"
 #include "input/section_records.h"
 #include "support/run_dir.h"
 #include "soil/py_model_table.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "input/problem_data.h"
+#include "model/problem_data.h"
 #include "output/plot_file.h"
 #include "output/report_lines.h"
 #include "support/captured.h"

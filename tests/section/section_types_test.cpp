@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "engine/store.h"
-#include "input/section_types.h"
+#include "model/section_types.h"
 #include "section/section_driver.h"
 #include "section/section_state.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/store.h"
-#include "input/problem_data.h"
+#include "model/problem_data.h"
 #include "output/fortran_edit.h"
 #include "soil/py_model_table.h"
 #include "soil/py_protocol.h"

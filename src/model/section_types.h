@@ -3,7 +3,7 @@
 // and the solver ask this table instead of listing types or ranges of codes.
 #pragma once
 
-#include "input/pile_section.h"
+#include "model/pile_section.h"
 
 namespace tarvex {
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/checked_array.h"
-#include "input/limits.h"
-#include "input/pile_section.h"
+#include "model/limits.h"
+#include "model/pile_section.h"
 
 namespace tarvex {
 

@@ -2,7 +2,7 @@
 // of the problem: point 2s - 1 is the top and point 2s the bottom of section s.
 #pragma once
 
-#include "input/problem_data.h"
+#include "model/problem_data.h"
 
 namespace tarvex {
 

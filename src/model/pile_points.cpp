@@ -1,5 +1,5 @@
 // Pile properties along the axis from the pile property points.
-#include "input/pile_points.h"
+#include "model/pile_points.h"
 
 namespace tarvex {
 namespace {
