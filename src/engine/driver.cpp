@@ -76,17 +76,6 @@ void Clear_Case_Start() {
     g.sol.rd_TipShear = 0.0;
 }
 
-// The per-section maxima of case j come from its converged solution alone:
-// the stiffness updates of the iterations have recorded moments and shears of
-// intermediate deflections, and the LRFD table rates both.
-void Clear_Section_Maxima(int j) {
-    SolutionState& sol = g.sol;
-    for (int s = 1; s <= kMaxSections; ++s) {
-        sol.rd_SectionMaxMoment(j, s) = sol.rd_SectionMaxShear(j, s) = 0.0;
-        sol.i_SectionMaxMomentNode(j, s) = sol.i_SectionMaxShearNode(j, s) = 0;
-    }
-}
-
 void Solve_Analysis_Case(int j) {
     const ProblemData& pd = g.pd;
     const bool lrfd = on(pd.b_UseLRFD);
@@ -112,7 +101,6 @@ void Solve_Analysis_Case(int j) {
         }
     }
 
-    Clear_Section_Maxima(j);
     g.rep.b_StiffnessTrial = kFalse;
     Write_Case_Report(j, g.sol.i_Iteration);
     // A failure that the solver deferred until its case was reported ends the run here.
@@ -167,6 +155,8 @@ void Run_Analysis() {
 
     // The input stage ends here; from now on the problem record is read-only.
     Make_Layer_Tops_Contiguous();
+    // The echo of a pile-response run shows the factored loads of the LRFD combinations.
+    if (pd.ICOM != kMomentCapacityOnly && on(pd.b_UseLRFD)) Compute_Factored_Loads();
     Echo_And_Check_Input();
     Convert_Input_Units();
     Take_Curve_Thrusts();

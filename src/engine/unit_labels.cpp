@@ -3,6 +3,7 @@
 
 #include "engine/store.h"
 #include "input/problem_data.h"
+#include "output/report_lines.h"
 
 namespace tarvex {
 
@@ -35,5 +36,16 @@ void Set_Unit_Labels(int iunits) {
     u.NodeLengthLabel.set(r.node);
     u.UnitWeightLabel.set(r.uw);
 }
+
+std::string Unit_Length() { return Label(g.units.LengthLabel); }
+std::string Unit_Depth() { return g.pd.IUNITS == kUnitsUS ? std::string("ft") : Unit_Length(); }
+std::string Unit_Force() { return Label(g.units.ForceLabel); }
+std::string Unit_Moment() { return Unit_Length() + "-" + Unit_Force(); }
+std::string Unit_Stress() { return Unit_Force() + "/" + Unit_Length() + "**2"; }
+std::string Unit_Unit_Weight() { return Unit_Force() + "/" + Unit_Length() + "**3"; }
+std::string Unit_Force_Per_Length() { return Unit_Force() + "/" + Unit_Length(); }
+std::string Unit_Force_Per_Length_Per_Length() { return Unit_Force_Per_Length() + "/" + Unit_Length(); }
+std::string Unit_Power(int p) { return Unit_Length() + "^" + Int_Text(p); }
+std::string Unit_Force_Per_Power(int p) { return p == 1 ? Unit_Force_Per_Length() : Unit_Force() + "/" + Unit_Power(p); }
 
 }  // namespace tarvex

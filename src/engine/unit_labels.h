@@ -1,5 +1,8 @@
-// Short unit texts that report lines append to numbers.
+// Short unit texts that report lines append to numbers: the labels of the
+// unit system and the unit texts composed of them.
 #pragma once
+
+#include <string>
 
 #include "engine/checked_array.h"
 
@@ -22,5 +25,23 @@ struct UnitLabels {
 };
 
 void Set_Unit_Labels(int iunits);
+
+// A unit label without its trailing blanks.
+template <int N>
+inline std::string Label(const Text<N>& t) {
+    return std::string(t.trimmed());
+}
+
+// Unit texts composed of the labels of g.units, without trailing blanks.
+std::string Unit_Length();                     // LengthLabel
+std::string Unit_Depth();                      // "ft" in US customary units, else LengthLabel
+std::string Unit_Force();                      // ForceLabel
+std::string Unit_Moment();                     // length "-" force: "in-lbs"
+std::string Unit_Stress();                     // force/length**2
+std::string Unit_Unit_Weight();                // force/length**3
+std::string Unit_Force_Per_Length();           // force/length
+std::string Unit_Force_Per_Length_Per_Length();// a subgrade modulus: force/length/length
+std::string Unit_Power(int p);                 // length "^" p: "in^2"
+std::string Unit_Force_Per_Power(int p);       // force "/" length ["^" p]: "lbs/in^2"
 
 }  // namespace tarvex

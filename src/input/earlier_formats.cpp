@@ -11,10 +11,10 @@
 #include "input/legacy_errors.h"
 #include "input/legacy_profile.h"
 #include "input/legacy_sections.h"
+#include "input/pile_points.h"
 #include "input/readers.h"
 #include "input/value_reader.h"
 #include "model/constants.h"
-#include "solver/pile_nodes.h"
 
 namespace tarvex {
 namespace {
@@ -54,8 +54,7 @@ void Read_Control_Line() {
 // Pile width at depth x from the pile property points, as the nodes take it.
 double Pile_Diameter_At(double x) {
     if (g.pd.i_NumPilePoints < 1) return 0.0;
-    Pile_Properties_At(x);
-    return g.nodes.rd_DiamAtX;
+    return Pile_Point_Properties(g.pd, x).at.width;
 }
 
 // The pile line and the property points. The untagged format has no

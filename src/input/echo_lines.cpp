@@ -25,11 +25,4 @@ void Echo_Heading(int blank_before, int indent, std::string_view title) {
     Write_Block_Heading(indent, title);
 }
 
-std::string Unit_Force() { return std::string(g.units.ForceLabel.trimmed()); }
-std::string Unit_Moment() { return Unit_Length() + "-" + Unit_Force(); }
-std::string Unit_Power(int p) { return Unit_Length() + "^" + Int_Text(p); }
-std::string Unit_Force_Per_Power(int p) {
-    return Unit_Force() + "/" + (p == 1 ? Unit_Length() : Unit_Power(p));
-}
-
 }  // namespace tarvex

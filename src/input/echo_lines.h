@@ -1,11 +1,11 @@
 // Report lines of the input echo: labelled values with "= " at column 56,
-// framed block headings and the unit texts of the echo.
+// framed block headings; the unit texts come from engine/unit_labels.h.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "soil/py_protocol.h"
+#include "engine/unit_labels.h"
 
 namespace tarvex {
 
@@ -19,12 +19,5 @@ void Echo_Real(std::string_view label, double x, int w, std::string_view unit);
 void Echo_Int(std::string_view label, int n, int w);
 // `blank_before` empty lines, then the framed heading indented `indent` blanks.
 void Echo_Heading(int blank_before, int indent, std::string_view title);
-
-// Unit texts composed of the unit labels, trimmed: "in-lbs", "in^2", "lbs/in^2"
-// (Unit_Length and the units of the p-y reports come from soil/py_protocol.h).
-std::string Unit_Force();     // ForceLabel trimmed
-std::string Unit_Moment();    // length "-" force
-std::string Unit_Power(int p);           // length "^" p
-std::string Unit_Force_Per_Power(int p); // force "/" length ["^" p]
 
 }  // namespace tarvex

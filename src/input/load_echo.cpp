@@ -271,10 +271,9 @@ void Write_Pile_Head_Loads() {
 }
 
 // The groups come from the input; everything after them from the factored
-// loads of the combinations.
+// loads of the combinations, which the driver has computed before the echo.
 void Write_LRFD_Input() {
     LRFD_Groups();
-    Compute_Factored_Loads();
     LRFD_Type_Totals();
     LRFD_Factors();
     LRFD_Factored_Loads();

@@ -134,7 +134,7 @@ void Read_Options() {
                   ? 2 : 3;
     Read_Loading_Type();
 
-    Label label;
+    LineLabel label;
     Read_Values({label, pd.i_MaxIterations});
     if (pd.i_MaxIterations < kMinIterations) Iteration_Limit_Error(pd.i_MaxIterations, " and is less than 30 iteractions");
     if (pd.i_MaxIterations > kMaxIterations) Iteration_Limit_Error(pd.i_MaxIterations, " and is more than 1,000 iteractions");

@@ -124,7 +124,7 @@ void User_PY_Curve(int k, int j, bool top) {
     units.resize(21, ' ');
     units += Unit_Length();
     units.resize(41, ' ');
-    Report_Line(units + Unit_Force() + "/" + Unit_Length());
+    Report_Line(units + Unit_Force_Per_Length());
     Report_Line("-----          ------------          ------------");
     for (int m = 1; m <= pd.i_UserPyNumPts(j) && m <= kMaxUserPyPairs; ++m)
         Report_Line(Edit_I(m, 5) + std::string(10, ' ') + Real_Field(pd.rd_UserPyY(j, m), 12) + std::string(10, ' ') +

@@ -19,7 +19,7 @@
 namespace tarvex {
 
 // The label of a labelled value line: the first 16 characters of its token.
-using Label = Text<16>;
+using LineLabel = Text<16>;
 
 // One target of a free-format read.
 struct ValueTarget {

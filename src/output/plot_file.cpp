@@ -1,6 +1,8 @@
 // Plot output file: every record of the file, written whole.
 #include "output/plot_file.h"
 
+#include <cstring>
+
 #include "input/problem_data.h"
 #include "output/channel.h"
 #include "output/fortran_edit.h"
@@ -42,10 +44,21 @@ void Plot_Curve_Heading(int num_points, double thrust, double capacity, std::str
     Put_Line(g_Out.plot, Tab_To(numbers, kLabelColumn) + std::string(label));
 }
 
+// A point of a curve, the commonest record: built in one line buffer.
 void Plot_Curve_Point(double moment, double ei, double curvature, std::string_view label, int s, int t, int p) {
-    const std::string numbers = Plot_Real(moment) + Plot_Real(ei) + Plot_Real(curvature);
-    Put_Line(g_Out.plot, Tab_To(numbers, kLabelColumn) + std::string(label) + Int_Text(s) + ", AxLd#=" +
-                             Int_Text(t) + ", CurvPnt#=" + Int_Text(p));
+    static_assert(3 * kPlotRealWidth < kLabelColumn);
+    char line[kLabelColumn - 1];
+    std::memset(line, ' ', sizeof line);
+    Edit_E_Into(line, moment, kPlotRealWidth, 7);
+    Edit_E_Into(line + kPlotRealWidth, ei, kPlotRealWidth, 7);
+    Edit_E_Into(line + 2 * kPlotRealWidth, curvature, kPlotRealWidth, 7);
+    Put(g_Out.plot, std::string_view(line, sizeof line));
+    Put(g_Out.plot, label);
+    Put(g_Out.plot, Int_Text(s));
+    Put(g_Out.plot, ", AxLd#=");
+    Put(g_Out.plot, Int_Text(t));
+    Put(g_Out.plot, ", CurvPnt#=");
+    Put_Line(g_Out.plot, Int_Text(p));
 }
 
 void Plot_Curve_Header(int num_points, double thrust, double capacity, int iunits) {

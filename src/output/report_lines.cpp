@@ -46,23 +46,25 @@ std::string Real_Field(double x, int w) {
     }
     const BandLimits lim = Band_Limits(w);
     const double l_big = lim.big, l_mid = lim.mid, l_small = lim.small;
-    const int wf = w - 1;
-    std::string body;
+    bool exponent = false;
+    int d = 0;
     if (x == 0.0 || a < 1.0E-25)
-        body = Edit_F(0.0, wf, w - 8);
+        d = w - 8;
     else if (a > l_big)
-        body = Edit_E(x, wf, w - 8);
+        exponent = true, d = w - 8;
     else if (a > 10000.0)
-        body = Edit_F(x, wf, 0);
+        d = 0;
     else if (a > l_mid)
-        body = Edit_F(x, wf, w - 7);
+        d = w - 7;
     else if (a >= l_small)
-        body = Edit_F(x, wf, w - 5);
+        d = w - 5;
     else if (a < l_small)
-        body = Edit_E(x, wf, w - 8);
+        exponent = true, d = w - 8;
     else
         return "  Not-a-Number";
-    return " " + body;
+    // One blank, then the layout in the other w - 1 characters.
+    if (w <= 1) return " ";
+    return exponent ? Blank_Edit_E(x, w - 1, d) : Blank_Edit_F(x, w - 1, d);
 }
 
 std::string Int_Field(int n, int w) {

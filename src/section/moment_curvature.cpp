@@ -209,9 +209,10 @@ void Find_Neutral_Axis(int t, int p) {
     if (std::fabs(x) > w.geo.D) x = w.geo.D / 2;
     double x_best = x, g_best = 0, x_new = x;
     for (int k = 1;; ++k) {
-        const double gx = Compute_Axial_Thrust_Force(phi, x) - T;
-        const double gm = Compute_Axial_Thrust_Force(phi, x - dx) - T;
-        const double gp = Compute_Axial_Thrust_Force(phi, x + dx) - T;
+        const double trial[3] = {x, x - dx, x + dx};
+        double force[3];
+        Compute_Axial_Thrust_Forces(phi, trial, force);
+        const double gx = force[0] - T, gm = force[1] - T, gp = force[2] - T;
         if (k == 1 || std::fabs(gx) < std::fabs(g_best)) x_best = x, g_best = gx;
         const double slope = (gp - gm) / (2 * dx);
         if (!std::isfinite(gx) || !std::isfinite(slope))
@@ -233,38 +234,17 @@ void Find_Neutral_Axis(int t, int p) {
     cv.PrevNeutralAxis = x_new;
 }
 
+// The moment of the point is that of the last evaluation of the search (at
+// x + dx of its last iteration).
 void Compute_Section_Moment(int t, int p) {
     (void)t;
     SectionWork& w = g.sec;
-    const SectionSlices& sl = w.sl;
-    const SliceState& st = w.st;
     CurveWork& cv = w.cv;
-    const GeometryKindTraits& kind = Kind_Traits(w.geo.SectionKind);
-    const double half = w.geo.D / 2;
-    double M = 0;
-    auto add = [&](const Arr<double, kNumSlices>& stress, const Arr<double, kNumSlices>& area) {
-        double m = 0;
-        for (int i = 1; i <= kNumSlices; ++i) m += stress(i) * area(i) * (half - sl.Depth(i));
-        M += m;
-    };
-    if (!kind.concrete) {
-        add(st.CasingStress, sl.CasingArea);
-    } else {
-        add(st.ConcreteStress, sl.ConcreteArea);
-        if (kind.casing) add(st.CasingStress, sl.CasingArea);
-        double mb = 0;
-        for (int k = 1; k <= sl.i_NumSteelSlices; ++k) {
-            const int i = sl.SteelSlice(k);
-            mb += st.BarStress(i) * sl.BarArea(i) * (half - sl.Depth(i));
-        }
-        M += mb;
-        if (kind.core) add(st.CoreStress, sl.CoreSteelArea);
-        if (w.mat.i_CoreFill == 2 && on(w.geo.b_CoreFilled)) add(st.CoreConcreteStress, sl.CoreConcreteArea);
-    }
+    const double M = w.st.Moment;
     cv.Moment(p) = p >= 2 ? std::fmax(cv.Moment(p - 1), M) : M;
     const double phi = cv.Curv(p), c = cv.NeutralAxis(p);
     cv.EI(p) = cv.Moment(p) / phi;
-    cv.MaxComp(p) = phi * c + (kind.concrete ? w.mat.eps_pc : 0.0);
+    cv.MaxComp(p) = phi * c + (Kind_Traits(w.geo.SectionKind).concrete ? w.mat.eps_pc : 0.0);
     cv.MaxTens(p) = phi * (c - w.geo.D);
 }
 
@@ -274,24 +254,10 @@ void Record_Extreme_Values(int t, int p) {
     const SliceState& st = w.st;
     CurveWork& cv = w.cv;
     const int kind = w.geo.SectionKind;
-    const GeometryKindTraits& traits = Kind_Traits(kind);
-    auto largest_magnitude = [](const Arr<double, kNumSlices>& s) {
-        double v = s(1);
-        for (int i = 2; i <= kNumSlices; ++i)
-            if (std::fabs(s(i)) > std::fabs(v)) v = s(i);
-        return v;
-    };
-    double conc = st.ConcreteStress(1);
-    for (int i = 2; i <= kNumSlices; ++i) conc = std::fmax(conc, st.ConcreteStress(i));
-    cv.MaxConcrete(p) = conc;
-    double steel = st.BarStress(1);  // slices 1 and 100 carry the extremes
-    for (int k = 2; k <= w.sl.i_NumSteelSlices; ++k) {
-        const double v = st.BarStress(w.sl.SteelSlice(k));
-        if (std::fabs(v) > std::fabs(steel)) steel = v;
-    }
-    cv.MaxSteel(p) = steel;
-    cv.MaxCasing(p) = traits.casing ? largest_magnitude(st.CasingStress) : 0.0;
-    cv.MaxCore(p) = traits.steel_core ? largest_magnitude(st.CoreStress) : 0.0;
+    cv.MaxConcrete(p) = st.MaxConcrete;
+    cv.MaxSteel(p) = st.MaxSteel;
+    cv.MaxCasing(p) = st.MaxCasing;
+    cv.MaxCore(p) = Kind_Traits(kind).steel_core ? st.MaxCore : 0.0;
     cv.MinBarStrain(p) = 0;
     if (kind == kKindCircle && w.mat.i_SteelModel == kOrdinaryBars) {
         const double phi = cv.Curv(p), c = cv.NeutralAxis(p), half = w.geo.D / 2;

@@ -92,7 +92,6 @@ void Calculate_Strains_Due_To_Prestressing() {
     const double Ac = w.sl.TotalConcreteArea, As = w.sl.TotalBarArea;
     if (Ac <= 0) Area_Error(14, "concrete", Ac);
     if (As <= 0) Area_Error(15, "steel", As);
-    w.st.Strain.fill(0.0);
     const double Pi = m.PrestressForce;
     const double Pe = (1.0 - m.PrestressLoss) * Pi;
     m.eps_ps = Pe / (-m.Es * kForcePerKiloForce * As);

@@ -27,7 +27,12 @@ bool US_Section_Units();  // i_SectionUnits is US customary
 
 // Materials and axial force.
 void Set_Concrete_Properties();
+// The axial force at curvature phi and neutral-axis depth c, with the slice
+// stresses and component forces kept in the point state.
 double Compute_Axial_Thrust_Force(double phi, double c);
+// The axial forces at three trial depths in one pass; the point state keeps the
+// moment, extreme stresses and crack state of the last depth.
+void Compute_Axial_Thrust_Forces(double phi, const double (&c)[3], double (&force)[3]);
 double Strand_Stress(int model, double eps, double fy);  // ksi, the strand laws
 
 // Prestressing.

@@ -127,9 +127,11 @@ struct SectionMaterials {
     double PipeArea = 0;            // steel pipe: steel area
 };
 
-// Stresses and forces of the current curve point.
+// The state of the current curve point: its flags, and the moment about
+// mid-depth and the extreme stresses of the last evaluation of the section.
+// The slice stresses and component forces are those of the last single
+// evaluation (Compute_Axial_Thrust_Force); the neutral-axis search keeps none.
 struct SliceState {
-    Arr<double, kNumSlices> Strain;
     Arr<double, kNumSlices> ConcreteStress;
     Arr<double, kNumSlices> CoreConcreteStress;
     Arr<double, kNumSlices> BarStress;
@@ -140,6 +142,9 @@ struct SliceState {
     Flag b_Yielded = kFalse;
     Flag b_SteelAbove60 = kFalse;
     double ForceConcrete = 0, ForceBars = 0, ForceCasing = 0, ForceCore = 0, ForceCoreConcrete = 0;
+    double Moment = 0;                           // about mid-depth
+    double MaxConcrete = 0;                      // largest concrete stress
+    double MaxSteel = 0, MaxCasing = 0, MaxCore = 0;  // of largest magnitude, sign kept
 };
 
 // The curve of the thrust being computed.

@@ -16,6 +16,7 @@
 #include "soil/rock_modulus.h"
 #include "output/plot_file.h"
 #include "soil/soil_profile.h"
+#include "solver/pile_nodes.h"
 
 namespace tarvex {
 
@@ -110,7 +111,7 @@ MassRockCurve Mass_Rock_Curve(const HoekBrown& hb, int k, int i) {
     // In report mode the depth of the wedge is the requested depth, as for sigma3.
     s.H = s.xg;
     s.b = PY_Pile_Width(i);
-    s.EI = nd.rd_EIAtX;
+    s.EI = Pile_Properties_At(nd.xa(i)).EI;
     s.qu = fn_c(s.xp);
     s.gamma = fn_GammaAvg(s.xp);
     s.pm = fn_pMultiplier(nd.xa(i));

@@ -29,17 +29,6 @@ constexpr double kMatlockJ = 0.5;  // J of the Matlock soft clay criteria
 constexpr double kEps50BandUS[4] = {3.472222328186035, 6.94444465637207, 13.88888931274414, 27.77777862548828};
 constexpr double kEps50Default[5] = {double(0.02f), double(0.01f), double(0.005f), double(0.005f), double(0.004f)};
 
-// A unit label without its trailing blanks.
-template <int N>
-inline std::string Label(const Text<N>& t) {
-    return std::string(t.trimmed());
-}
-
-// A subgrade modulus written as force/length/length.
-inline std::string Unit_Force_Per_Length_Per_Length() {
-    return Label(g.units.ForceLabel) + "/" + Label(g.units.LengthLabel) + "/" + Label(g.units.LengthLabel);
-}
-
 // Value of a profile column at depth xp inside layer k, linear between the
 // layer's top point 2k-1 and bottom point 2k.
 template <class Column>

@@ -38,8 +38,7 @@ bool PY_Report_Mode() { return on(g.soil.b_ReportMode); }
 double PY_Node_Depth(int i) { return PY_Report_Mode() ? g.nodes.xa(i) : g.nodes.xv(i); }
 
 double PY_Pile_Width(int i) {
-    Pile_Properties_At(g.nodes.xa(i));
-    return g.nodes.rd_DiamAtX;
+    return Pile_Properties_At(g.nodes.xa(i)).width;
 }
 
 double PY_Equivalent_Depth(const PyLayer& layer, int i, double xp, double xg, const LayerTopProperties& top) {
@@ -81,12 +80,6 @@ void PY_Store_Modulus(int i, double es) {
     nd.Es(i) = es;
     if (g.pd.i_NumSoilMovePts >= 1) nd.q(i) = nd.ys(i) * es + nd.W(i);
 }
-
-std::string Unit_Length() { return std::string(g.units.LengthLabel.trimmed()); }
-std::string Unit_Depth() { return g.pd.IUNITS == kUnitsUS ? std::string("ft") : Unit_Length(); }
-std::string Unit_Stress() { return std::string(g.units.ForceLabel.trimmed()) + "/" + Unit_Length() + "**2"; }
-std::string Unit_Unit_Weight() { return std::string(g.units.ForceLabel.trimmed()) + "/" + Unit_Length() + "**3"; }
-std::string Unit_Force_Per_Length() { return std::string(g.units.ForceLabel.trimmed()) + "/" + Unit_Length(); }
 
 void PY_Report_Title(std::string_view title) {
     if (g_Out.report.open) End_Line();

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/unit_labels.h"
 #include "model/constants.h"
 #include "soil/layering.h"
 
@@ -47,13 +48,6 @@ void Check_Clay_Slope();
 double PY_Relative_Deflection(int i, double ym);
 // Keeps the secant modulus of node i; with soil movement points, q(i) = ys(i) Es(i) + W(i).
 void PY_Store_Modulus(int i, double es);
-
-// Unit texts of the report lines, from the unit labels without trailing blanks.
-std::string Unit_Length();          // LengthLabel
-std::string Unit_Depth();           // "ft" in US customary units, else LengthLabel
-std::string Unit_Stress();          // force/length**2
-std::string Unit_Unit_Weight();     // force/length**3
-std::string Unit_Force_Per_Length();// force/length
 
 // Report block of a curve.
 void PY_Report_Title(std::string_view title);  // two empty lines, the title, one empty line

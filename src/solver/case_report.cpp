@@ -187,14 +187,10 @@ void Write_Output_Summary(int j, int iterations, int zero_points) {
     Report_Blank_Lines(1);
 }
 
-std::string Moment_Unit() {
-    return std::string(g.units.LengthLabel.trimmed()) + "-" + std::string(g.units.ForceLabel.trimmed());
-}
-
 void Write_Imbalance_Warning() {
     const CaseResults& r = g.rep;
     const bool us = US();
-    const std::string force_unit(g.units.ForceLabel.trimmed());
+    const std::string force_unit = Unit_Force();
     auto body = [&](Channel& ch, std::string_view heading) {
         if (ch.open) End(ch);
         Blank_Lines(ch, 2);
@@ -214,12 +210,12 @@ void Write_Imbalance_Warning() {
     };
     body(g_Out.report, us ? "**** Warning - POSSIBLE SOLUTION ERROR 5501 ****" : "**** Warning - Possible Solution Error 5501 ****");
     Report_Line("Maximum internal moment imbalance for pile        = " + Real_Field(r.rd_MaxMomentImbalance, 12) + " " +
-                Moment_Unit());
+                Unit_Moment());
     Report_Line("Maximum internal lateral force imbalance for pile = " + Real_Field(r.rd_MaxForceImbalance, 12) + " " +
                 force_unit);
     body(g_Out.msg, us ? "**** Warning - POSSIBLE SOLUTION ERROR 550 ****" : "**** Warning - Possible Solution Error 550 ****");
     Put_Line(g_Out.msg, "Maximum internal moment imbalance for pile solution         = " +
-                            Edit_E(r.rd_MaxMomentImbalance, 12, 5) + " " + Moment_Unit() + " at node " +
+                            Edit_E(r.rd_MaxMomentImbalance, 12, 5) + " " + Unit_Moment() + " at node " +
                             Int_Text(r.i_MaxMomentImbalanceNode));
     Put_Line(g_Out.msg, "Maximum internal lateral force imbalance for pile  solution = " +
                             Edit_E(r.rd_MaxForceImbalance, 12, 5) + " " + force_unit + " at node " +
@@ -231,7 +227,7 @@ double Net_Load(int m) { return g.nodes.q(m) - g.nodes.Es(m) * g.nodes.y(m); }
 
 }  // namespace
 
-void Check_Equilibrium(int i) {
+void Check_Equilibrium(int i, double Mi) {
     const PileNode& nd = g.nodes;
     const SolutionState& sol = g.sol;
     CaseResults& r = g.rep;
@@ -241,12 +237,11 @@ void Check_Equilibrium(int i) {
     if (i == 3) {
         r.rd_CarriedSb = (nd.y(2) - nd.y(0)) / (2 * h);
         r.rd_CarriedVb = nd.EI(1) * (nd.y(3) - 2 * nd.y(2) + 2 * nd.y(0) - nd.y(-1)) / (2 * h * h * h);
-        r.rd_CarriedMb = sol.rd_ReportedHeadMoment;  // specified, or computed where the head leaves it free
     }
     double S, V, M;
     if (i <= n) {
         S = (nd.y(i) - nd.y(i - 2)) / (2 * h);
-        V = (sol.rd_Moment - r.rd_CarriedMb) / (2 * h);
+        V = (Mi - r.rd_CarriedMb) / (2 * h);
         M = r.rd_CarriedMa;
     } else {
         S = (nd.y(n) - nd.y(n - 1)) / h;
@@ -266,7 +261,7 @@ void Check_Equilibrium(int i) {
         r.i_MaxForceImbalanceNode = i;
     }
     r.rd_CarriedMb = M;
-    if (i <= n) r.rd_CarriedMa = sol.rd_Moment;
+    if (i <= n) r.rd_CarriedMa = Mi;
     r.rd_CarriedVb = V;
     r.rd_CarriedSb = S;
 
@@ -307,32 +302,34 @@ void Write_Case_Report(int j, int iterations) {
 
     long long next_printed = 1;  // wide: a printing increment may be as large as any integer
     for (int i = 1; i <= n; ++i) {
-        Nodal_Response(i);
+        const NodalResponse computed = Nodal_Response(i);
         // The head shows the head values of the solution: the specified ones kept.
-        if (i == 1) {
-            sol.rd_Moment = sol.rd_ReportedHeadMoment;
-            sol.rd_Shear = sol.rd_ReportedHeadShear;
+        const NodalResponse shown = As_Reported(i, computed);
+        Keep_Maxima(i, shown);
+        if (i <= 2) {
+            // From node 2 on the check carries the head moment: specified, or
+            // computed where the head leaves it free.
+            r.rd_CarriedMb = r.rd_CarriedMa;
+            r.rd_CarriedMa = shown.moment;
+        } else {
+            Check_Equilibrium(i, shown.moment);
         }
-        if (i <= 2)
-            r.rd_CarriedMa = sol.rd_Moment;
-        else
-            Check_Equilibrium(i);
-        const double y = Printed(nd.y(i)), m = Printed(sol.rd_Moment), v = Printed(sol.rd_Shear),
-                     p = Printed(sol.rd_SoilReaction);
+        const double y = Printed(nd.y(i)), m = Printed(shown.moment), v = Printed(shown.shear),
+                     p = Printed(shown.soil_reaction);
         if (i == 1) {
-            r.rd_CaseTopShear(j) = sol.rd_Shear;
-            r.rd_CaseTopMoment(j) = sol.rd_Moment;
+            r.rd_CaseTopShear(j) = shown.shear;
+            r.rd_CaseTopMoment(j) = shown.moment;
             r.rd_CaseTopY(j) = nd.y(1);
-            r.rd_CaseTopSlope(j) = sol.rd_ComputedHeadSlope;
+            r.rd_CaseTopSlope(j) = computed.slope;
         }
         if (!trial) Plot_Nodal_Response(i, nd.xa(i), y, m, v, p, nd.EI(i));
         if (i == next_printed) {
-            if (table) Write_Table_Row(i, y, m, v, sol.rd_Slope, sol.rd_Stress, p);
+            if (table) Write_Table_Row(i, y, m, v, shown.slope, shown.stress, p);
             next_printed += pd.i_PrintIncrement;
         }
     }
     if (!summary_only && pd.ICOM == 3) Write_Stress_Footnote();
-    Check_Equilibrium(n + 1);
+    Check_Equilibrium(n + 1, 0.0);
     r.rd_CaseMaxMoment(j) = sol.rd_MaxMoment;
     r.rd_CaseMaxShear(j) = sol.rd_MaxShear;
     const int zero_points = Count_Zero_Deflection_Points();

@@ -34,7 +34,8 @@ struct CaseResults {
 
 // Report of load case j after its solution converged in `iterations` iterations.
 void Write_Case_Report(int j, int iterations);
-// Equilibrium of the segment ending at node i - 1 (i = 3 .. n + 1, in order).
-void Check_Equilibrium(int i);
+// Equilibrium of the segment ending at node i - 1 (i = 3 .. n + 1, in order),
+// Mi the reported moment of node i (none past the tip).
+void Check_Equilibrium(int i, double Mi);
 
 }  // namespace tarvex

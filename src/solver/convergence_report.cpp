@@ -17,7 +17,6 @@ constexpr int kIterationsCeiling = 1000;
 
 namespace {
 
-std::string Length_Unit() { return std::string(g.units.LengthLabel.trimmed()); }
 std::string E12(double x) { return Edit_E(x, 12, 4); }
 
 void Tolerance_Text(bool si) {
@@ -25,7 +24,7 @@ void Tolerance_Text(bool si) {
     Report_Line("The current value for convergence tolerance is less than the recommended upper limit of ");
     Report_Line(si ? "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value "
                    : "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ");
-    Report_Line("greater than " + E12(s.rd_dYmax) + " " + Length_Unit() + ".");
+    Report_Line("greater than " + E12(s.rd_dYmax) + " " + Unit_Length() + ".");
     Report_Blank_Lines(1);
     Report_Line(si ? "It is recommended that the convergence tolerance not be raised above 0.00000254 meters."
                    : "It is recommended that the convergence tolerance not be raised above 0.0001 inches.");
@@ -71,7 +70,7 @@ void Recommendations(int ni, bool si) {
 }
 
 void Measure_Line(std::string_view label, double value, int blanks_after) {
-    Report_Line(std::string(label) + E12(value) + " " + Length_Unit());
+    Report_Line(std::string(label) + E12(value) + " " + Unit_Length());
     Report_Blank_Lines(blanks_after);
 }
 

@@ -34,15 +34,12 @@ void Keep_Point(int j) {
     PileNode& nd = g.nodes;
     const int p = ++st.i_NumYvsLPoints(j);
     Clear_Running_Maxima();
-    for (int i = 1; i <= nd.i_NumNodes; ++i) Nodal_Response(i);
+    for (int i = 1; i <= nd.i_NumNodes; ++i) Keep_Maxima(i, As_Reported(i, Nodal_Response(i)));
     st.rd_YvsLLength(p) = nd.xa(nd.i_NumNodes);
     st.rd_YvsLTopY(p) = nd.y(1);
     st.rd_YvsLMaxMoment(p) = g.sol.rd_MaxMoment;
     st.rd_YvsLMaxShear(p) = g.sol.rd_MaxShear;
 }
-
-std::string Force_Unit() { return std::string(g.units.ForceLabel.trimmed()); }
-std::string Moment_Unit() { return std::string(g.units.LengthLabel.trimmed()) + "-" + Force_Unit(); }
 
 void Load_Line(std::string_view label, std::string value, std::string_view unit) {
     Report_Line(std::string(label) + value + (unit.empty() ? "" : " " + std::string(unit)));
@@ -61,16 +58,16 @@ void Write_Study_Load(int j) {
     Report_Line(kTitles[type - 1]);
     Report_Blank_Lines(1);
     if (type <= 3)
-        Load_Line("Shear      = ", Edit_F(c1, 15, 0), Force_Unit());
+        Load_Line("Shear      = ", Edit_F(c1, 15, 0), Unit_Force());
     else
-        Load_Line("Deflection = ", Edit_F(c1, 15, 5), std::string(g.units.LengthLabel.trimmed()));
+        Load_Line("Deflection = ", Edit_F(c1, 15, 5), Unit_Length());
     if (type == 1 || type == 4)
-        Load_Line("Moment     = ", Edit_F(c2, 15, 0), Moment_Unit());
+        Load_Line("Moment     = ", Edit_F(c2, 15, 0), Unit_Moment());
     else if (type == 3)
-        Load_Line("Rot. Rest. = ", Edit_E(c2, 15, 7), Moment_Unit() + "/Radian");
+        Load_Line("Rot. Rest. = ", Edit_E(c2, 15, 7), Unit_Moment() + "/Radian");
     else
         Load_Line("Slope      = ", Edit_F(c2, 15, 5), "");
-    Load_Line("Axial Load = ", Edit_F(pd.rd_AxialThrust(j), 15, 0), Force_Unit());
+    Load_Line("Axial Load = ", Edit_F(pd.rd_AxialThrust(j), 15, 0), Unit_Force());
 }
 
 void Write_Study_Table(int j) {

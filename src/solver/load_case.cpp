@@ -101,11 +101,8 @@ void Write_Iteration_Line(int it) {
     Stop_Runtime_Error(kExcessDeflectionRuntimeError);
 }
 
-void Update_Stiffness() {
-    SolutionState& s = g.sol;
-    s.i_ThrustIndex = Find_Thrust_Index(s.rd_ThrustLoad);
-    Update_Nodal_EI(s.i_ThrustIndex, s.rd_ThrustLoad);
-}
+// The bending stiffnesses at the axial thrust in thrust-list units (kips or kN).
+void Update_Stiffness(double thrust) { Update_Nodal_EI(Find_Thrust_Index(thrust), thrust); }
 
 }  // namespace
 
@@ -121,8 +118,8 @@ IterationEnd Iterate_Solutions(void (*iteration_line)(int it)) {
     SolutionState& s = g.sol;
     Vuggy_Limestone_Prepass();
     const bool nonlinear_ei = Uses_Section_Tables(pd.ICOM);
-    s.rd_ThrustLoad = pd.IUNITS == kUnitsUS ? s.rd_AxialLoad * kKipsPerPound : s.rd_AxialLoad;
-    if (nonlinear_ei) Update_Stiffness();
+    const double thrust = pd.IUNITS == kUnitsUS ? s.rd_AxialLoad * kKipsPerPound : s.rd_AxialLoad;
+    if (nonlinear_ei) Update_Stiffness(thrust);
 
     for (int it = 1; it <= pd.i_MaxIterations; ++it) {
         s.i_Iteration = it;
@@ -135,7 +132,7 @@ IterationEnd Iterate_Solutions(void (*iteration_line)(int it)) {
             std::fabs(g.nodes.y(1)) >= pd.rd_MaxDeflection)
             return IterationEnd::kExcessDeflection;
         Dispatch_PY_Layers();
-        if (nonlinear_ei) Update_Stiffness();
+        if (nonlinear_ei) Update_Stiffness(thrust);
     }
     return IterationEnd::kNotConverged;
 }

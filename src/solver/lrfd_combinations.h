@@ -26,7 +26,8 @@ struct LRFDLoads {
 };
 
 // The factored loads of every combination and their distinct axial loads (the
-// thrusts of the section curves in an LRFD run).
+// thrusts of the section curves in an LRFD run). The driver computes them
+// before the input echo, which prints them.
 void Compute_Factored_Loads();
 // Factored pile-head loads of combination c, solved as a head of type 1.
 double Factored_Shear(int c);

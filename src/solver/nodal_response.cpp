@@ -23,58 +23,25 @@ HeadMoments Head_Moments(double R, double h2) {
             R * (y(4) - 2.0 * y(3) + y(2)) / h2};
 }
 
-void Set_Reported_Head_Values(double M, double V, double S) {
-    SolutionState& s = g.sol;
-    const int type = s.i_HeadConditionType;
-    s.rd_ReportedHeadShear = (type <= 3) ? s.rd_HeadShear : V;
-    s.rd_ReportedHeadMoment = (type == 1 || type == 4) ? s.rd_HeadMoment : M;
-    s.rd_ReportedHeadSlope = (type == 5) ? s.rd_HeadSlope : S;
-    s.rd_ComputedHeadSlope = S;
-}
-
 double Combined_Stress(int i, double M) {
-    PileNode& nd = g.nodes;
-    Pile_Properties_At(nd.xa(i));
-    const double I = nd.rd_InertiaAtX, A = nd.rd_AreaAtX;
+    const PileNode& nd = g.nodes;
+    const PileProperties at = Pile_Properties_At(nd.xa(i));
+    const double I = at.inertia, A = at.area;
     if (I == 0.0 || A == 0.0) return 0.0;
     const PileSection& sec = g.pd.Section(nd.i_NodeSection(i) >= 1 ? nd.i_NodeSection(i) : 1);
     const bool pole = Has_Elastic_Properties(sec.i_SectionType) && sec.i_ElasShape == kShapeEmbeddedPole;
-    const double c = pole ? nd.rd_DepthAtX / 2.0 : nd.rd_DiamAtX / 2.0;
+    const double c = pole ? at.pole_width / 2.0 : at.width / 2.0;
     return std::fabs(g.sol.rd_AxialLoad) / A + std::fabs(M) * c / I;
 }
 
 // A kept maximum is replaced only by a value of strictly larger magnitude.
 bool Exceeds(double v, double kept) { return std::fabs(v) > std::fabs(kept); }
 
-void Update_Maxima(int i, double M, double V, double stress) {
-    SolutionState& s = g.sol;
-    const double x = g.nodes.xa(i);
-    if (Exceeds(M, s.rd_MaxMoment)) {
-        s.rd_MaxMoment = M;
-        s.rd_MaxMomentX = x;
-    }
-    if (Exceeds(V, s.rd_MaxShear)) {
-        s.rd_MaxShear = V;
-        s.rd_MaxShearX = x;
-    }
-    if (stress > s.rd_MaxStress) s.rd_MaxStress = stress;
-    const int j = s.i_LoadCase, sec = g.nodes.i_NodeSection(i);
-    if (j < 1 || sec < 1) return;
-    if (Exceeds(M, s.rd_SectionMaxMoment(j, sec))) {
-        s.rd_SectionMaxMoment(j, sec) = M;
-        s.i_SectionMaxMomentNode(j, sec) = i;
-    }
-    if (Exceeds(V, s.rd_SectionMaxShear(j, sec))) {
-        s.rd_SectionMaxShear(j, sec) = V;
-        s.i_SectionMaxShearNode(j, sec) = i;
-    }
-}
-
 }  // namespace
 
-void Nodal_Response(int i) {
+NodalResponse Nodal_Response(int i) {
     PileNode& nd = g.nodes;
-    SolutionState& s = g.sol;
+    const SolutionState& s = g.sol;
     const auto& y = nd.y;
     const auto& EI = nd.EI;
     const int n = nd.i_NumNodes;
@@ -95,8 +62,6 @@ void Nodal_Response(int i) {
             S = (y(2) - y(0)) / (2.0 * h);
             V = R * (y(3) - 2.0 * y(2) + 2.0 * y(0) - y(-1)) / (2.0 * h3) + P * S;
         }
-        Set_Reported_Head_Values(M, V, S);
-        if (given_slope_and_deflection) S = s.rd_HeadSlope;
     } else if (i == 2) {
         M = R * (y(3) - 2.0 * y(2) + y(1)) / h2;
         S = (y(3) - y(1)) / (2.0 * h);
@@ -117,18 +82,44 @@ void Nodal_Response(int i) {
         S = (y(n) - y(n - 1)) / h;
     }
 
-    s.rd_SoilReaction = on(g.pd.b_UseSoilMovement) ? -nd.Es(i) * (y(i) - nd.ys(i)) - nd.W(i)
-                                                   : -nd.Es(i) * y(i);
-    s.rd_Moment = M;
-    s.rd_Shear = V;
-    s.rd_Slope = S;
-    s.rd_Stress = Combined_Stress(i, M);
-    // At the head the maxima take the head values that the report shows: the
-    // specified shear and moment are kept.
-    if (i == 1)
-        Update_Maxima(i, s.rd_ReportedHeadMoment, s.rd_ReportedHeadShear, s.rd_Stress);
-    else
-        Update_Maxima(i, M, V, s.rd_Stress);
+    const double p = on(g.pd.b_UseSoilMovement) ? -nd.Es(i) * (y(i) - nd.ys(i)) - nd.W(i) : -nd.Es(i) * y(i);
+    return {M, V, S, p, Combined_Stress(i, M)};
+}
+
+NodalResponse As_Reported(int i, const NodalResponse& r) {
+    if (i != 1) return r;
+    const SolutionState& s = g.sol;
+    const int type = s.i_HeadConditionType;
+    NodalResponse head = r;
+    if (type <= 3) head.shear = s.rd_HeadShear;
+    if (type == 1 || type == 4) head.moment = s.rd_HeadMoment;
+    if (type == 5) head.slope = s.rd_HeadSlope;
+    return head;
+}
+
+void Keep_Maxima(int i, const NodalResponse& r) {
+    SolutionState& s = g.sol;
+    const double M = r.moment, V = r.shear, stress = r.stress;
+    const double x = g.nodes.xa(i);
+    if (Exceeds(M, s.rd_MaxMoment)) {
+        s.rd_MaxMoment = M;
+        s.rd_MaxMomentX = x;
+    }
+    if (Exceeds(V, s.rd_MaxShear)) {
+        s.rd_MaxShear = V;
+        s.rd_MaxShearX = x;
+    }
+    if (stress > s.rd_MaxStress) s.rd_MaxStress = stress;
+    const int j = s.i_LoadCase, sec = g.nodes.i_NodeSection(i);
+    if (j < 1 || sec < 1) return;
+    if (Exceeds(M, s.rd_SectionMaxMoment(j, sec))) {
+        s.rd_SectionMaxMoment(j, sec) = M;
+        s.i_SectionMaxMomentNode(j, sec) = i;
+    }
+    if (Exceeds(V, s.rd_SectionMaxShear(j, sec))) {
+        s.rd_SectionMaxShear(j, sec) = V;
+        s.i_SectionMaxShearNode(j, sec) = i;
+    }
 }
 
 }  // namespace tarvex

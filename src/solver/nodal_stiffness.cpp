@@ -5,6 +5,7 @@
 
 #include "engine/store.h"
 #include "model/constants.h"
+#include "solver/pile_nodes.h"
 #include "solver/solver.h"
 
 namespace tarvex {
@@ -38,7 +39,7 @@ void Elastic_Plastic_EI(int i, double Mt) {
     const double scale = US_Units() ? kKipsPerPound : 1.0;
     const double Mp = g.mct.rd_NodeMp(i) * scale;
     if (Mp > std::fabs(Mt)) {
-        nd.EI(i) = nd.rd_EIAtX;
+        nd.EI(i) = Pile_Properties_At(nd.xa(i)).EI;
         return;
     }
     if (i < 1 || i >= nd.i_NumNodes) return;
@@ -58,10 +59,9 @@ int Find_Thrust_Index(double P) {
     return t;
 }
 
-double EI_From_Table(int i, int s, int t) {
+double EI_From_Table(int i, int s, int t, double M) {
     const MomentCurvatureTable& mc = g.mct;
     const int np = mc.NumPts(s, t);
-    const double M = g.sol.rd_NodeMoment(i);
     double ei;
     const double phi = std::fabs(Nodal_Curvature(i));
     if (std::fabs(M) <= mc.Moment(s, t, 1) || phi <= mc.Curv(s, t, 1)) {
@@ -103,16 +103,17 @@ void Update_Nodal_EI(int t, double P) {
         s = Stiffness_Section(i, s);
         if (!Has_Curve(s, t)) continue;  // stays E x I of the pile properties
         sol.b_EndOfCurve(i) = kFalse;
-        Nodal_Response(i);
-        sol.rd_NodeMoment(i) = US_Units() ? sol.rd_Moment * kKipsPerPound : sol.rd_Moment;
-        const double Mt = std::fmax(g.mct.Moment(s, t, 1), std::fabs(sol.rd_NodeMoment(i)));
+        const double response_moment = Nodal_Response(i).moment;
+        // In the units of the tables: kip-in for US customary units.
+        const double M = US_Units() ? response_moment * kKipsPerPound : response_moment;
+        const double Mt = std::fmax(g.mct.Moment(s, t, 1), std::fabs(M));
         if (type == kElasticPlasticPile) {
             Elastic_Plastic_EI(i, Mt);
             continue;
         }
-        nd.EI(i) = EI_From_Table(i, s, t);
+        nd.EI(i) = EI_From_Table(i, s, t, M);
         if (t < nt && P > T(1) && Has_Curve(s, t + 1)) {
-            const double e2 = EI_From_Table(i, s, t + 1);
+            const double e2 = EI_From_Table(i, s, t + 1, M);
             nd.EI(i) = e2 - (e2 - nd.EI(i)) * (T(t + 1) - P) / (T(t + 1) - T(t));
         }
     }

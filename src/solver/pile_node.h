@@ -29,12 +29,9 @@ struct PileNode {
     Arr<int, kLayerCapacity> i_TopNodeInLayer;
     Arr<int, kLayerCapacity> i_BottomNodeInLayer;
 
-    // Pile properties at a point (Pile_Properties_At)
-    double rd_DiamAtX = 0;                       // width used by the p-y curves
-    double rd_DepthAtX = 0;                      // pole width of an embedded circular pole
-    double rd_InertiaAtX = 0;
-    double rd_AreaAtX = 0;
-    double rd_EIAtX = 0;
+    // Pole width of an embedded circular pole from the last interpolation of
+    // Pile_Properties_At: a point at a property point takes it
+    double rd_DepthAtX = 0;
 
     // LRFD: tributary-average distributed load at node i of load type t
     Arr2<double, kNodeCapacity, kNumLRFDLoadTypes> rd_LoadTypeNodeLoad;

@@ -26,8 +26,7 @@ void Place_Nodes(double L, bool lrfd) {
         // a point a rounding error above it.
         const double x = i == n ? L : nd.xa(i);
         if (!lrfd) nd.q(i) = nd.W(i) = Nodal_Distributed_Load(x);
-        Pile_Properties_At(x);
-        nd.EI(i) = nd.rd_EIAtX;
+        nd.EI(i) = Pile_Properties_At(x).EI;
     }
     // The tip is the tip: n h may miss L by a rounding error, and a tip node
     // deeper than L would fall below a soil profile that ends at the tip.
@@ -53,45 +52,15 @@ void Set_Starting_Soil_Moduli() {
     for (int i = 1; i <= nd.i_NumNodes; ++i) nd.Es(i) = g.pd.XGround > nd.xv(i) ? 0.0 : kStartingSoilModulus;
 }
 
-namespace {
-
-void Take_Pile_Point(int j) {
-    const ProblemData& pd = g.pd;
-    PileNode& nd = g.nodes;
-    nd.rd_DiamAtX = pd.rd_PilePointDiam(j);
-    nd.rd_InertiaAtX = pd.rd_PilePointI(j);
-    nd.rd_AreaAtX = pd.rd_PilePointArea(j);
-    nd.rd_EIAtX = pd.rd_PilePointE(j) * pd.rd_PilePointI(j);
-}
-
-}  // namespace
-
-void Pile_Properties_At(double x) {
-    const ProblemData& pd = g.pd;
-    PileNode& nd = g.nodes;
-    const int P = pd.i_NumPilePoints;
-    int k = 0;
-    for (int j = 2; j <= P; ++j)
-        if (pd.rd_PilePointX(j) >= x) {
-            k = j;
-            break;
-        }
-    if (k == 0 || x == pd.rd_PilePointX(P)) {
-        Take_Pile_Point(P);
-    } else if (x == pd.rd_PilePointX(k)) {
-        // At a section boundary the top of the lower section applies.
-        Take_Pile_Point(pd.rd_PilePointX(k + 1) == pd.rd_PilePointX(k) ? k + 1 : k);
-    } else {
-        const double t = (x - pd.rd_PilePointX(k - 1)) / (pd.rd_PilePointX(k) - pd.rd_PilePointX(k - 1));
-        auto lerp = [&](const auto& v) { return v(k - 1) + t * (v(k) - v(k - 1)); };
-        nd.rd_DiamAtX = lerp(pd.rd_PilePointDiam);
-        nd.rd_DepthAtX = lerp(pd.rd_PilePointPoleWidth);
-        nd.rd_InertiaAtX = lerp(pd.rd_PilePointI);
-        nd.rd_AreaAtX = lerp(pd.rd_PilePointArea);
-        const double ei0 = pd.rd_PilePointE(k - 1) * pd.rd_PilePointI(k - 1);
-        const double ei1 = pd.rd_PilePointE(k) * pd.rd_PilePointI(k);
-        nd.rd_EIAtX = ei0 + t * (ei1 - ei0);
-    }
+PileProperties Pile_Properties_At(double x) {
+    const PointProperties p = Pile_Point_Properties(g.pd, x);
+    PileProperties at = p.at;
+    // Only an interpolation gives a pole width; at a property point the last one stands.
+    if (p.interpolated)
+        g.nodes.rd_DepthAtX = at.pole_width;
+    else
+        at.pole_width = g.nodes.rd_DepthAtX;
+    return at;
 }
 
 void Assign_Node_Sections(int n) {

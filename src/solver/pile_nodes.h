@@ -3,6 +3,8 @@
 // soil movements and the starting soil moduli.
 #pragma once
 
+#include "input/pile_points.h"
+
 namespace tarvex {
 
 constexpr double kStartingSoilModulus = 50000.0;  // Es of embedded nodes before the first solution
@@ -13,8 +15,10 @@ void Place_Nodes(double L, bool lrfd);
 void Apply_Factored_Loads(int combo);     // q(i) = factored distributed load of LRFD combination combo
 void Set_Starting_Soil_Moduli();          // Es = 0 above the ground surface, else 50000
 
-// Pile width, pole width, inertia, area and EI at the axial distance x (into g.nodes.rd_*AtX).
-void Pile_Properties_At(double x);
+// Pile width, pole width, inertia, area and EI at the axial distance x. The
+// pole width is that of the last interpolation between two property points
+// when x lies at a point (kept in g.nodes.rd_DepthAtX).
+PileProperties Pile_Properties_At(double x);
 void Assign_Node_Sections(int n);         // i_NodeSection of nodes 1 .. n
 void Assign_Nodes_To_Layers(int n);       // top and bottom node of every layer, by vertical depth xv
 void Assign_Depths_To_Layers(int n);      // the same by axial distance xa (requested p-y depths)

@@ -1,6 +1,6 @@
 // State of the finite-difference solution and the nonlinear iteration of a load case:
 // the head conditions, the recursion and head system, the convergence measures,
-// the response of the last node evaluated and the maxima kept for the reports.
+// and the maxima kept for the reports.
 #pragma once
 
 #include "engine/checked_array.h"
@@ -14,7 +14,7 @@ constexpr int kMaxCases = 100;      // load cases, LRFD combinations or stiffnes
 
 struct SolutionState {
     // Load case being solved (set by the driver before Solve_Load_Case)
-    int i_LoadCase = 0;                // case whose per-section maxima Nodal_Response keeps
+    int i_LoadCase = 0;                // case whose per-section maxima Keep_Maxima keeps
     int i_HeadConditionType = 0;       // 1 V0,M0; 2 V0,S0; 3 V0,Kr; 4 Y0,M0; 5 Y0,S0
     double rd_HeadShear = 0;           // V0
     double rd_HeadMoment = 0;          // M0
@@ -41,21 +41,7 @@ struct SolutionState {
     double rd_DeltaDYmax = 0;          // change of rd_dYmax from the previous solution
     double rd_PrevDYmax = 0;           // rd_dYmax of the previous solution
 
-    // Response of the node of the last Nodal_Response call
-    double rd_Moment = 0;              // M
-    double rd_Shear = 0;               // V
-    double rd_Slope = 0;               // S as reported (S0 at the head under head type 5)
-    double rd_SoilReaction = 0;        // p
-    double rd_Stress = 0;              // combined axial and bending stress
-    Arr<double, kNodeCapacity> rd_NodeMoment;  // moment for the stiffness update (kip-in for US units)
-
-    // Pile-head values of the last Nodal_Response (1): specified ones kept, others computed
-    double rd_ReportedHeadShear = 0;
-    double rd_ReportedHeadMoment = 0;
-    double rd_ReportedHeadSlope = 0;   // S0 under head type 5, else the computed slope
-    double rd_ComputedHeadSlope = 0;   // slope from the deflections (one-sided under head type 5)
-
-    // Running maxima of one pass over the nodes (cleared by the caller of the pass)
+    // Running maxima of one pass over the nodes (cleared and kept by the caller of the pass)
     double rd_MaxMoment = 0;           // moment of largest magnitude, signed
     double rd_MaxMomentX = 0;          // its axial distance
     double rd_MaxShear = 0;            // shear of largest magnitude, signed
@@ -71,8 +57,6 @@ struct SolutionState {
     // Nonlinear iteration (the rock counter and b_BelowRock are in SoilState)
     int i_Iteration = 0;               // current iteration, from 1; the count at convergence
     Flag b_Converged = kFalse;         // the last load case met the convergence test
-    int i_ThrustIndex = 0;             // thrust-list interval holding the axial load
-    double rd_ThrustLoad = 0;          // axial load in thrust-list units (kips or kN)
     Arr<Flag, kNodeCapacity> b_EndOfCurve;  // node passed the last point of its moment-curvature curve
     Flag b_AnyEndOfCurve = kFalse;     // some node passed the end of its curve
 };

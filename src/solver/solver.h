@@ -29,10 +29,25 @@ void Solve_FD_System(int iteration);
 // pivot below 1.0E-20 in magnitude, the last one included.
 void Solve_Head_System(int m);
 
+// Response of the pile at a node.
+struct NodalResponse {
+    double moment = 0;         // M
+    double shear = 0;          // V
+    double slope = 0;          // S
+    double soil_reaction = 0;  // p
+    double stress = 0;         // combined axial and bending stress
+};
+
 // Moment, shear, slope, soil reaction and stress at node i from the current
-// deflections into rd_Moment .. rd_Stress; updates the running maxima and the
-// per-section maxima of i_LoadCase.
-void Nodal_Response(int i);
+// deflections (at the head under head type 5 from one-sided differences).
+NodalResponse Nodal_Response(int i);
+// The response of node i as the report shows it: at the head, the specified
+// values of the head conditions in place of the computed ones (V0 under head
+// types 1 to 3, M0 under types 1 and 4, S0 under type 5).
+NodalResponse As_Reported(int i, const NodalResponse& r);
+// Keeps the reported response r of node i in the running maxima and in the
+// per-section maxima of load case i_LoadCase (none when it is 0).
+void Keep_Maxima(int i, const NodalResponse& r);
 
 // Iterates load case j to convergence: on return y, EI and Es of the last
 // solution are in the nodal model and i_Iteration holds the iteration count.
@@ -55,8 +70,9 @@ void Vuggy_Limestone_Prepass();
 // thrust index t and axial thrust P (kips or kN).
 void Update_Nodal_EI(int t, double P);
 
-// Bending stiffness of node i from the curve (s, t) at the node's curvature.
-double EI_From_Table(int i, int s, int t);
+// Bending stiffness of node i from the curve (s, t) at the node's curvature,
+// M the node's moment in the units of the tables (kip-in for US customary units).
+double EI_From_Table(int i, int s, int t, double M);
 
 // Index of the thrust-list interval that holds the axial thrust P.
 int Find_Thrust_Index(double P);

@@ -20,7 +20,7 @@ void Write_Thin_Layer_Block(Channel& ch, int k, std::string_view lacks_line) {
     const int n = g.nodes.i_NumNodes;
     const double t = pd.XLayerBottom(k) - pd.XLayerTop(k);
     const double h = g.nodes.rd_PileLength / double(n - 1);
-    const std::string len(g.units.NodeLengthLabel.trimmed());
+    const std::string len = Label(g.units.NodeLengthLabel);
     // The estimate L / t, kept within an integer for a layer of (almost) no thickness.
     const double est = t > 0.0 ? std::trunc(g.nodes.rd_PileLength / t) : double(INT_MAX);
     const long long needed = est < double(INT_MAX) ? (long long)est : INT_MAX;

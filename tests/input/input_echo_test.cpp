@@ -403,6 +403,33 @@ TEST_F(EchoStore, NotesOnInternalDefaultsOfEpsilon50AndSubgradeK) {
     EXPECT_NE(out.report.find("  default "), std::string::npos);
 }
 
+// The echo prints the factored loads that the LRFD record holds: the driver
+// computes them before the echo, which computes nothing and leaves the
+// thrust list of the section tables as it finds it.
+TEST_F(EchoStore, LRFDEchoPrintsTheFactoredLoadsOfTheLRFDRecord) {
+    ProblemData& pd = g.pd;
+    pd.b_UseLRFD = kTrue;
+    pd.i_NumLoads = 0;
+    pd.i_NumLRFDLoads = 1;
+    pd.i_LRFDLoadType(1) = 1;
+    pd.rd_LRFDShear(1) = 1000.0;
+    pd.i_NumLRFDCombos = 1;
+    pd.rd_LoadFactor(1, 1) = 1.25;
+    pd.i_NumThrusts = 1;
+    pd.rd_ThrustList(1) = 7.0;
+    LRFDLoads& L = g.lrfd;
+    L.i_TypeGroupCount(1) = 1;
+    L.rd_TypeTotalShear(1) = 1000.0;
+    L.rd_FactoredHoriz(1) = L.rd_FactoredShear(1) = 1250.0;
+    L.i_NumLRFDThrusts = 1;
+    const Output out = Echo();
+    EXPECT_NE(out.report.find("Factored Horizontal Force =                  1250.00 lbs\n"), std::string::npos)
+        << out.report;
+    EXPECT_NE(out.report.find("Dead Loads   (DL)                 1000.00"), std::string::npos);
+    EXPECT_EQ(pd.i_NumThrusts, 1);
+    EXPECT_EQ(pd.rd_ThrustList(1), 7.0);
+}
+
 TEST_F(EchoStore, UnitWeightWarningsAtTheirLimits) {
     const std::string us = "\n**** Warning - Possible Input Data Error ****\n\n"
                            "Values entered for effective unit weights of soil were outside\n"

@@ -99,7 +99,7 @@ TEST_P(ValueReader, ReadsTheTargets) {
     const std::string kinds = c.kinds;
     std::vector<int> ints(kinds.size(), -7);
     std::vector<double> reals(kinds.size(), -7.5);
-    std::vector<Label> labels(kinds.size(), Label("init"));
+    std::vector<LineLabel> labels(kinds.size(), LineLabel("init"));
     std::vector<ValueTarget> targets;
     for (size_t k = 0; k < kinds.size(); ++k) {
         if (kinds[k] == 'i') targets.emplace_back(ints[k]);

@@ -2,6 +2,7 @@
 // expansion for every double, width and number of decimals, ties included.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -162,6 +163,64 @@ TEST(NumberEditing, PortableDigitsGiveTheSameText) {
         } else {
             const Layout& l = kReportLayouts[rng() % std::size(kReportLayouts)];
             compare(x, l.w, l.d);
+        }
+    }
+    EXPECT_EQ(differences, 0);
+}
+
+// Values aimed at the integer digits of the report's fields: exact ties of
+// binary fractions (an odd multiple of 2^-j is a tie at j - 1 decimals) and of
+// integers (a 5 after the kept digits), values one unit in the last place
+// beside them, neighbours of the powers of ten and of 2^52, 2^53 and 2^63, and
+// values with random digits of every magnitude a report shows.
+double Adversarial_Value(std::mt19937_64& rng, int n) {
+    std::uniform_real_distribution<double> digits(1.0, 10.0);
+    double x;
+    switch (n % 6) {
+        case 0: x = std::ldexp(double((rng() % (uint64_t(1) << 40)) | 1), -int(1 + rng() % 40)); break;
+        case 1: {  // m 10^k + 5 10^(k-1): a tie k digits from the end
+            const int k = 1 + int(rng() % 12);
+            x = (double(rng() % 100000000) * 10.0 + 5.0) * std::pow(10.0, k - 1);
+            break;
+        }
+        case 2: x = std::pow(10.0, int(rng() % 40) - 20) * (rng() % 2 ? 1.0 - 5e-8 : 1.0); break;
+        case 3: x = std::ldexp(1.0, std::array<int, 3>{52, 53, 63}[rng() % 3]) * (1.0 + double(rng() % 5) * 0x1p-52); break;
+        default: x = digits(rng) * std::pow(10.0, int(rng() % 36) - 18);
+    }
+    switch (rng() % 3) {
+        case 0: x = std::nextafter(x, 0.0); break;
+        case 1: x = std::nextafter(x, INFINITY); break;
+        default: break;
+    }
+    return rng() % 2 ? -x : x;
+}
+
+// The layouts of the report's fixed and adaptive fields and of the plot file
+// against the full decimal expansion, on four million values, random and
+// adversarial, each in every one of the layouts in turn.
+TEST(NumberEditing, ReportAndPlotLayoutsMatchTheExactPathOnMillionsOfValues) {
+    struct Layout {
+        bool exponent;
+        int w, d;
+    };
+    static constexpr Layout kLayouts[] = {
+        {true, 15, 7},  {true, 14, 7},  {true, 13, 6},  {false, 13, 7}, {false, 13, 9}, {false, 13, 0},
+        {false, 14, 8}, {false, 14, 10}, {false, 14, 0}, {false, 22, 3}, {false, 12, 3}, {false, 21, 8},
+        {false, 22, 1}, {false, 10, 3}, {false, 15, 3}, {true, 12, 5}};
+    std::mt19937_64 rng(20261213);
+    constexpr int kDraws = 4000000;
+    int differences = 0;
+    for (int n = 0; n < kDraws && differences < 20; ++n) {
+        const double x = n % 2 ? Adversarial_Value(rng, n / 2) : Random_Value(rng, n / 2);
+        if (!std::isfinite(x)) continue;
+        const Layout& l = kLayouts[size_t(n) % std::size(kLayouts)];
+        const std::string fast = l.exponent ? Edit_E(x, l.w, l.d) : Edit_F(x, l.w, l.d);
+        const std::string exact = l.exponent ? Edit_E_Exact(x, l.w, l.d) : Edit_F_Exact(x, l.w, l.d);
+        char into[64];
+        (l.exponent ? Edit_E_Into : Edit_F_Into)(into, x, l.w, l.d);
+        if (fast != exact || std::string(into, size_t(l.w)) != exact) {
+            ADD_FAILURE() << (l.exponent ? "E" : "F") << l.w << "." << l.d << " of " << x << ": " << fast;
+            ++differences;
         }
     }
     EXPECT_EQ(differences, 0);

@@ -19,7 +19,7 @@ void Solve_Once() {
     Solve_FD_System(1);
     SolutionState& s = g.sol;
     s.rd_MaxMoment = s.rd_MaxShear = s.rd_MaxStress = 0.0;
-    for (int i = 1; i <= g.nodes.i_NumNodes; ++i) Nodal_Response(i);
+    for (int i = 1; i <= g.nodes.i_NumNodes; ++i) Keep_Maxima(i, As_Reported(i, Nodal_Response(i)));
 }
 
 struct ClosedFormCase {
@@ -34,8 +34,8 @@ double Computed(const ClosedFormCase& c) {
     Solve_Once();
     switch (c.quantity) {
         case 0: return g.nodes.y(1);
-        case 1: Nodal_Response(1); return g.sol.rd_Moment;
-        case 2: Nodal_Response(1); return g.sol.rd_Shear;
+        case 1: return Nodal_Response(1).moment;
+        case 2: return Nodal_Response(1).shear;
         default: return g.sol.rd_MaxMoment;
     }
 }
@@ -123,8 +123,7 @@ TEST(FdSystem, HeadConditionEdgeCases) {
 
     Set_Head(2, 1.0E4, -0.002);
     Solve_Once();
-    Nodal_Response(1);
-    EXPECT_NEAR(g.sol.rd_Slope, -0.002, 1e-12);
+    EXPECT_NEAR(Nodal_Response(1).slope, -0.002, 1e-12);
 
     Set_Head(3, 1.0E4, 0.0);
     Solve_Once();

@@ -231,7 +231,7 @@ TEST(LoadCase, SoilReactionsBalanceHeadAndTipShear) {
         ASSERT_EQ(Run_Case(), 0);
         EXPECT_NE(g.sol.rd_TipShear, 0.0);
         const double imbalance = Shear_Imbalance();
-        EXPECT_NEAR(imbalance, 0.0, 0.01 * std::fabs(g.sol.rd_Shear));
+        EXPECT_NEAR(imbalance, 0.0, 0.01 * std::fabs(Nodal_Response(1).shear));
     }
 }
 

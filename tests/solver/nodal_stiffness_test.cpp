@@ -77,6 +77,20 @@ TEST(NodalStiffness, SecantStiffnessFromTheCurveAtTheNodalCurvature) {
     }
 }
 
+// The node's moment decides as well as its curvature: a moment within the
+// first point's keeps the initial stiffness at any curvature.
+TEST(NodalStiffness, AMomentWithinTheFirstPointKeepsTheInitialStiffness) {
+    Set_Up_Bent_Pile(kDrilledShaft, 3.0E-5);  // between points 2 and 3 of the curve
+    Set_Curve(1, 1.0);
+    const struct {
+        double M;  // kip-in
+        double ei; // lb-in^2
+    } cases[] = {
+        {50.0, 1.0E10}, {-100.0, 1.0E10}, {225.0, 225.0 / 3.0E-5 * 1000.0}, {-225.0, 225.0 / 3.0E-5 * 1000.0},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(EI_From_Table(10, 1, 1, c.M), c.ei, 1e-6 * c.ei) << c.M;
+}
+
 TEST(NodalStiffness, InterpolatesBetweenTheThrustsThatBracketTheAxialLoad) {
     Set_Up_Bent_Pile(kDrilledShaft, 3.0E-5);
     g.mct.i_NumThrusts = 2;

@@ -90,25 +90,46 @@ void Set_Tapered_Pile() {
     }
 }
 
-TEST(PileProperties, TaperedSectionAndSectionBoundary) {
+TEST(PileProperties, EachSectionAndTheBoundaryBetweenThem) {
     Set_Tapered_Pile();
-    PileNode& nd = g.nodes;
-    Pile_Properties_At(35.0);  // halfway down the tapered section
-    EXPECT_DOUBLE_EQ(nd.rd_DiamAtX, 18.0);
-    EXPECT_DOUBLE_EQ(nd.rd_InertiaAtX, 500.0);
-    EXPECT_DOUBLE_EQ(nd.rd_AreaAtX, 60.0);
-    EXPECT_DOUBLE_EQ(nd.rd_DepthAtX, 5.0);
-    EXPECT_DOUBLE_EQ(nd.rd_EIAtX, (3.2e9 + 0.4e9) / 2);  // the product interpolated, not E times I
-    Pile_Properties_At(20.0);  // the boundary: top of the lower section
-    EXPECT_EQ(nd.rd_DiamAtX, 24.0);
-    EXPECT_EQ(nd.rd_InertiaAtX, 800.0);
-    EXPECT_EQ(nd.rd_AreaAtX, 90.0);
-    EXPECT_EQ(nd.rd_EIAtX, 3.2e9);
-    EXPECT_DOUBLE_EQ(nd.rd_DepthAtX, 5.0);  // only interpolation sets the pole width
-    Pile_Properties_At(50.0);
-    EXPECT_EQ(nd.rd_EIAtX, 0.4e9);
-    Pile_Properties_At(60.0);  // below the last point
-    EXPECT_EQ(nd.rd_DiamAtX, 12.0);
+    struct Case {
+        double x;
+        const char* where;
+        PileProperties expected;
+    };
+    // Section 1 is uniform: E I = 3e9. Section 2 tapers from 3.2e9 to 0.4e9, and
+    // its stiffness is the product interpolated, not E times I interpolated.
+    const Case cases[] = {
+        {0.0, "head", {24.0, 5.0, 1000.0, 100.0, 3.0e9}},
+        {10.0, "inside the uniform section", {24.0, 5.0, 1000.0, 100.0, 3.0e9}},
+        {20.0, "boundary: top of the lower section", {24.0, 5.0, 800.0, 90.0, 3.2e9}},
+        {35.0, "halfway down the tapered section", {18.0, 5.0, 500.0, 60.0, (3.2e9 + 0.4e9) / 2}},
+        {50.0, "tip", {12.0, 5.0, 200.0, 30.0, 0.4e9}},
+        {60.0, "below the last point", {12.0, 5.0, 200.0, 30.0, 0.4e9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const PileProperties at = Pile_Properties_At(c.x);
+        EXPECT_DOUBLE_EQ(at.width, c.expected.width);
+        EXPECT_DOUBLE_EQ(at.inertia, c.expected.inertia);
+        EXPECT_DOUBLE_EQ(at.area, c.expected.area);
+        EXPECT_DOUBLE_EQ(at.EI, c.expected.EI);
+        // Only interpolation sets the pole width: at a point the last one stands
+        // (here 5 from x = 10, then 5 again from x = 35).
+        EXPECT_DOUBLE_EQ(at.pole_width, c.expected.pole_width);
+    }
+}
+
+TEST(PileProperties, APropertyPointKeepsThePoleWidthOfTheLastInterpolation) {
+    Set_Tapered_Pile();
+    EXPECT_DOUBLE_EQ(Pile_Properties_At(45.0).pole_width, 3.0);
+    EXPECT_DOUBLE_EQ(Pile_Properties_At(20.0).pole_width, 3.0);  // the boundary takes no width of its own
+    EXPECT_DOUBLE_EQ(Pile_Properties_At(25.0).pole_width, 7.0);
+    EXPECT_DOUBLE_EQ(Pile_Properties_At(50.0).pole_width, 7.0);
+    // The problem's own points give no pole width at a point, and keep none.
+    EXPECT_FALSE(Pile_Point_Properties(g.pd, 20.0).interpolated);
+    EXPECT_TRUE(Pile_Point_Properties(g.pd, 45.0).interpolated);
+    EXPECT_DOUBLE_EQ(Pile_Properties_At(50.0).pole_width, 7.0);
 }
 
 TEST(PileProperties, NodesTakeTheirSections) {

@@ -66,7 +66,7 @@ TEST(SoftClayCase, EveryHeadConditionConvergesInEquilibrium) {
         EXPECT_GE(g.sol.i_Iteration, 6);
         EXPECT_NE(msg.text().find("The convergence criteria have been met"), std::string::npos);
         const double imbalance = Shear_Imbalance();
-        EXPECT_NEAR(imbalance, 0.0, 0.01 * std::fmax(std::fabs(g.sol.rd_Shear), 1000.0));
+        EXPECT_NEAR(imbalance, 0.0, 0.01 * std::fmax(std::fabs(Nodal_Response(1).shear), 1000.0));
         if (c.movement) EXPECT_GT(g.nodes.y(1), 0.0);  // the moving soil pushes the pile
     }
 }

@@ -125,18 +125,14 @@ inline void Set_Tip_Shear_Line(double v1) {
 }
 
 // The shear changes along the pile by the soil reactions, Vt - V0 = integral of p dx:
-// the trapezoidal integral minus the change of shear (leaves the head values in g.sol).
+// the trapezoidal integral minus the change of shear.
 inline double Shear_Imbalance() {
     using namespace tarvex;
     const int n = g.nodes.i_NumNodes;
     const double h = g.nodes.rd_IncrementLength;
     double integral = 0.0;
-    for (int i = 1; i <= n; ++i) {
-        Nodal_Response(i);
-        integral += (i == 1 || i == n ? 0.5 : 1.0) * h * g.sol.rd_SoilReaction;
-    }
-    Nodal_Response(1);
-    return integral - (g.sol.rd_TipShear - g.sol.rd_Shear);
+    for (int i = 1; i <= n; ++i) integral += (i == 1 || i == n ? 0.5 : 1.0) * h * Nodal_Response(i).soil_reaction;
+    return integral - (g.sol.rd_TipShear - Nodal_Response(1).shear);
 }
 
 }  // namespace tarvex_test
