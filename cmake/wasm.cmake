@@ -6,7 +6,8 @@
 # engine's getenv sees (SOURCE_DATE_EPOCH). Error stops unwind by WebAssembly
 # exceptions (no JavaScript round trip per call that may throw); the store
 # reset zeroes by bulk memory operations (memory.fill); the memory grows as
-# the store and the tables need.
+# the store and the tables need; the files of the in-memory file system grow
+# by doubling (wasm_file_growth.js).
 set(TARVEX_WASM_FEATURES -fwasm-exceptions -mbulk-memory)
 target_compile_options(tarvex_objects PRIVATE ${TARVEX_WASM_FEATURES})
 
@@ -20,4 +21,6 @@ target_link_options(tarvex_wasm PRIVATE
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,FS,ENV
   -sFORCE_FILESYSTEM=1
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
-  -sENVIRONMENT=web,worker)
+  -sENVIRONMENT=web,worker
+  --post-js ${CMAKE_CURRENT_LIST_DIR}/wasm_file_growth.js)
+set_property(TARGET tarvex_wasm APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/wasm_file_growth.js)

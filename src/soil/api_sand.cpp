@@ -95,61 +95,55 @@ void Api_Sand_Report(int k, int i, double xp, double xg, const ApiSand& s, doubl
     }
 }
 
-}  // namespace
-
-void PY_APISand(const PyLayer& layer) {
+// Node i: its checks and curve, then its modulus and the running layer sum, or
+// its report block. The layer state carries the running sum (carry[0]) and the
+// slope factor of the previous node (carry[1]).
+void Api_Sand_Node(const PyLayer& layer, int i, PyLayerState& state) {
     const int k = layer.k;
     PileNode& nd = g.nodes;
-    const bool report = PY_Report_Mode();
     const bool cyclic = on(g.pd.b_CyclicLoading);
     const double theta = g.pd.rd_EffSlopeAngle;
     const bool sloping = std::fabs(theta) > 1.0E-10;
-    double D = 0.0;  // slope factor of the previous node
-    double r_previous = 0.0;
-    for (int i = layer.top; i <= layer.bottom; ++i) {
-        const SandNodeInputs in = Sand_Node_Inputs(i);
-        const double xp = in.xp, xg = in.xg, pmult = in.pmult, ymult = in.ymult;
-        if (in.phi < 1.0E-10 && i > layer.top) Api_Input_Error_1(k);
-        if (in.phid < 20.0 || in.phid > 48.0) Record_Warning(-303);
-        // Checked in every layer: a slope steeper than phi leaves the active
-        // coefficient of the sloping wedge without a real value.
-        if (sloping && Slope_Margin(in.phi, theta) < 1.0E-10) Api_Input_Error_2(k);
-        ApiSand s;
-        s.b = in.b;
-        s.gamma = in.gamma;
-        s.w = Sand_Angles(in.phi, theta, kApiK0);
-        s.x = PY_Equivalent_Depth(layer, i, xp, xg, Sand_Top_Properties(s.w, s.b, s.gamma));
-        s.xg = xg;
-        bool default_k = false;
-        s.k = Sand_Subgrade_K(k, xp, in, default_k);
-        const SandAngles& w = s.w;
-        const double tp = Tan(w.phi), ta = Tan(w.alpha), tb = Tan(w.beta);
-        s.C1 = tb * (w.Kp * ta + w.K0 * (tp * Sin(w.beta) * (1.0 / Cos(w.alpha) + 1.0) - ta));
-        s.C2 = w.Kp - w.Ka0;
-        s.C3 = w.Kp * w.Kp * (w.Kp + w.K0 * tp) - w.Ka0;
-        if (!sloping) {
-            s.pus = (s.C1 * s.x + s.C2 * s.b) * s.gamma * s.x;
-            s.pud = s.C3 * s.b * s.gamma * xg;
-        } else {
-            const double t0 = Tan(std::fabs(theta)) * tb;
-            D = Api_Slope_Factor(nd.y(i), theta, t0, D);
-            s.pud = Sand_Flow_Around(w, s.gamma, s.x, s.b);
-            if (D > 1.0E-20) s.pus = Sand_Wedge_Slope(w, s.gamma, s.x, s.b, t0, D);
-            if (D <= 1.0E-10) s.pus = s.pud;
-        }
-        s.ps = std::fmin(s.pus, s.pud);
-        s.A = cyclic ? kApiMinA : std::fmax(3.0 - kApiSlopeA * s.x / s.b, kApiMinA);
-        if (report) {
-            Api_Sand_Report(k, i, xp, xg, s, pmult, ymult, default_k);
-            continue;
-        }
-        const double yc = PY_Relative_Deflection(i, ymult);
-        PY_Store_Modulus(i, yc >= 1.0E-14 ? pmult * Api_Sand_Curve(s, yc) / yc / ymult : s.k * s.x);
-        Sum_Layer_Resistance(layer, i, Api_Sand_Curve(s, 3.0 * s.b / 80.0), r_previous);
-        if (g.pd.XGround < kGroundAboveHead && k == 1)
-            g.soil.rd_LayerResistance(1) =
-                Api_Sand_Curve(s, 3.0 * s.b / 80.0) * 0.5 * (g.pd.XLayerBottom(1) - g.pd.XLayerTop(1));
+    double& r_previous = state.carry[0];
+    double& D = state.carry[1];
+    const SandNodeInputs in = Sand_Node_Inputs(i);
+    const double xp = in.xp, xg = in.xg, pmult = in.pmult, ymult = in.ymult;
+    if (in.phi < 1.0E-10 && i > layer.top) Api_Input_Error_1(k);
+    if (in.phid < 20.0 || in.phid > 48.0) Record_Warning(-303);
+    // Checked in every layer: a slope steeper than phi leaves the active
+    // coefficient of the sloping wedge without a real value.
+    if (sloping && Slope_Margin(in.phi, theta) < 1.0E-10) Api_Input_Error_2(k);
+    ApiSand s;
+    bool default_k = false;
+    Sand_Node_Fields(s, layer, i, in, theta, kApiK0, default_k);
+    const SandAngles& w = s.w;
+    const double tp = Tan(w.phi), ta = Tan(w.alpha), tb = Tan(w.beta);
+    s.C1 = tb * (w.Kp * ta + w.K0 * (tp * Sin(w.beta) * (1.0 / Cos(w.alpha) + 1.0) - ta));
+    s.C2 = w.Kp - w.Ka0;
+    s.C3 = w.Kp * w.Kp * (w.Kp + w.K0 * tp) - w.Ka0;
+    if (!sloping) {
+        s.pus = (s.C1 * s.x + s.C2 * s.b) * s.gamma * s.x;
+        s.pud = s.C3 * s.b * s.gamma * xg;
+    } else {
+        const double t0 = Tan(std::fabs(theta)) * tb;
+        D = Api_Slope_Factor(nd.y(i), theta, t0, D);
+        s.pud = Sand_Flow_Around(w, s.gamma, s.x, s.b);
+        if (D > 1.0E-20) s.pus = Sand_Wedge_Slope(w, s.gamma, s.x, s.b, t0, D);
+        if (D <= 1.0E-10) s.pus = s.pud;
     }
+    s.ps = std::fmin(s.pus, s.pud);
+    s.A = cyclic ? kApiMinA : std::fmax(3.0 - kApiSlopeA * s.x / s.b, kApiMinA);
+    if (state.report) return Api_Sand_Report(k, i, xp, xg, s, pmult, ymult, default_k);
+    const double yc = PY_Relative_Deflection(i, ymult);
+    PY_Store_Modulus(i, yc >= 1.0E-14 ? pmult * Api_Sand_Curve(s, yc) / yc / ymult : s.k * s.x);
+    Sum_Layer_Resistance(layer, i, Api_Sand_Curve(s, 3.0 * s.b / 80.0), r_previous);
+    if (g.pd.XGround < kGroundAboveHead && k == 1)
+        g.soil.rd_LayerResistance(1) =
+            Api_Sand_Curve(s, 3.0 * s.b / 80.0) * 0.5 * (g.pd.XLayerBottom(1) - g.pd.XLayerTop(1));
 }
+
+}  // namespace
+
+const PyModelSteps PY_APISand = {nullptr, Api_Sand_Node};
 
 }  // namespace tarvex

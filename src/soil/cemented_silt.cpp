@@ -245,25 +245,23 @@ void Silt_Report(int k, int i, const SiltCurve& s) {
     }
 }
 
+// Node i: its curve, then its modulus and the running layer sum, or its report block.
+void Silt_Node(const PyLayer& layer, int i, PyLayerState& state) {
+    const int k = layer.k;
+    double& r_previous = state.carry[0];
+    const SiltCurve s = Silt_Curve(layer, i);
+    if (state.report) return Silt_Report(k, i, s);
+    const double yc = PY_Relative_Deflection(i, s.ymult);
+    const double es = yc >= kSmallDeflection ? s.pmult * Silt_P(s, yc) / std::fabs(yc) / s.ymult : s.kx;
+    Check_Soil_Modulus(i, es, "cemented silt");
+    PY_Store_Modulus(i, es);
+    Sum_Layer_Resistance(layer, i, s.pu, r_previous);
+    if (g.pd.XGround < kGroundAboveHead && k == 1)
+        g.soil.rd_LayerResistance(1) = (3.0 * s.c * s.b + s.pu) * 0.5 * (g.pd.XLayerBottom(1) - g.pd.XLayerTop(1));
+}
+
 }  // namespace
 
-void PY_CemSilt(const PyLayer& layer) {
-    const int k = layer.k;
-    double r_previous = 0.0;
-    for (int i = layer.top; i <= layer.bottom; ++i) {
-        const SiltCurve s = Silt_Curve(layer, i);
-        if (PY_Report_Mode()) {
-            Silt_Report(k, i, s);
-            continue;
-        }
-        const double yc = PY_Relative_Deflection(i, s.ymult);
-        const double es = yc >= kSmallDeflection ? s.pmult * Silt_P(s, yc) / std::fabs(yc) / s.ymult : s.kx;
-        Check_Soil_Modulus(i, es, "cemented silt");
-        PY_Store_Modulus(i, es);
-        Sum_Layer_Resistance(layer, i, s.pu, r_previous);
-        if (g.pd.XGround < kGroundAboveHead && k == 1)
-            g.soil.rd_LayerResistance(1) = (3.0 * s.c * s.b + s.pu) * 0.5 * (g.pd.XLayerBottom(1) - g.pd.XLayerTop(1));
-    }
-}
+const PyModelSteps PY_CemSilt = {nullptr, Silt_Node};
 
 }  // namespace tarvex

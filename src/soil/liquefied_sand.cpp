@@ -127,26 +127,26 @@ void Liq_Sand_Report(int k, int i, const LiqSandCurve& s) {
     Report_Blank_Lines(1);
 }
 
+// Before the nodes: the units the criteria are written in.
+void Liq_Sand_Layer(const PyLayer&, PyLayerState&) { Check_Units(); }
+
+// Node i: its curve, then its modulus and the running layer sum, or its report block.
+void Liq_Sand_Node(const PyLayer& layer, int i, PyLayerState& state) {
+    const int k = layer.k;
+    double& r_previous = state.carry[0];
+    const LiqSandCurve s = Liq_Sand_Curve(k, i);
+    if (state.report) return Liq_Sand_Report(k, i, s);
+    double yc = PY_Relative_Deflection(i, s.ym);
+    yc = std::fmax(yc, kSmallDeflection * s.yl);
+    const double es = s.pm / s.ym * (Liq_Sand_P(s, yc) / yc);
+    Check_Soil_Modulus(i, es, "liquefied sand");
+    PY_Store_Modulus(i, es);
+    Sum_Layer_Resistance(layer, i, s.pu, r_previous);
+    g.soil.rd_LayerResistanceSaved(k) = g.soil.rd_LayerResistance(k);
+}
+
 }  // namespace
 
-void PY_LiqSand(const PyLayer& layer) {
-    const int k = layer.k;
-    Check_Units();
-    double r_previous = 0.0;
-    for (int i = layer.top; i <= layer.bottom; ++i) {
-        const LiqSandCurve s = Liq_Sand_Curve(k, i);
-        if (PY_Report_Mode()) {
-            Liq_Sand_Report(k, i, s);
-            continue;
-        }
-        double yc = PY_Relative_Deflection(i, s.ym);
-        yc = std::fmax(yc, kSmallDeflection * s.yl);
-        const double es = s.pm / s.ym * (Liq_Sand_P(s, yc) / yc);
-        Check_Soil_Modulus(i, es, "liquefied sand");
-        PY_Store_Modulus(i, es);
-        Sum_Layer_Resistance(layer, i, s.pu, r_previous);
-        g.soil.rd_LayerResistanceSaved(k) = g.soil.rd_LayerResistance(k);
-    }
-}
+const PyModelSteps PY_LiqSand = {Liq_Sand_Layer, Liq_Sand_Node};
 
 }  // namespace tarvex

@@ -60,40 +60,43 @@ void Loess_Report(int k, int i, double xp, const LoessCurve& s, double pmult, do
     }
 }
 
-}  // namespace
-
-void PY_KSLoess(const PyLayer& layer) {
-    const int k = layer.k;
-    const PileNode& nd = g.nodes;
+// Before the nodes: the cycles of loading the layer's curves use (carry[0]).
+void Loess_Layer(const PyLayer& layer, PyLayerState& state) {
     const double n_input = std::fabs(g.soil.rd_NumCycles);
-    if (n_input > kMaxCycles) Loess_Input_Error_70(k, n_input);
+    if (n_input > kMaxCycles) Loess_Input_Error_70(layer.k, n_input);
     // Static loading (N = 0) and fractions of a cycle count as one cycle: below
     // that the cycle reduction would vanish or turn the resistance negative.
-    const double n = std::fmax(n_input, 1.0);
-    for (int i = layer.top; i <= layer.bottom; ++i) {
-        const double xp = PY_Node_Depth(i);
-        const double xa = nd.xa(i);
-        LoessCurve s;
-        s.b = PY_Pile_Width(i);
-        s.yr = g.pd.IUNITS == kUnitsUS ? kRefDeflectionUS : kRefDeflectionSI;
-        s.qc = Layer_Profile_Value(g.pd.rd_ProfileQc, k, xp);
-        if (xa < 2.0 * s.b) {
-            s.qc *= xa / (2.0 * s.b) + 0.5;
-            s.adjusted = true;
-        }
-        s.pu0 = kUltimateFactor * s.qc;
-        s.pu = s.b * s.pu0 / (1.0 + kCycleReduction * Log(n));
-        s.Ei = s.pu / s.yr;
-        const double pmult = fn_pMultiplier(xa);
-        const double ymult = fn_yMultiplier(xa);
-        if (PY_Report_Mode()) {
-            Loess_Report(k, i, xp, s, pmult, ymult);
-            continue;
-        }
-        const double yc = PY_Relative_Deflection(i, ymult);
-        // At zero deflection the secant is the initial slope Ei of the hyperbola.
-        PY_Store_Modulus(i, (pmult / ymult) * (yc < 1.0E-14 ? s.Ei : Loess_Curve(s, yc) / yc));
-    }
+    state.carry[0] = std::fmax(n_input, 1.0);
 }
+
+// Node i: its curve, then its modulus, or its report block.
+void Loess_Node(const PyLayer& layer, int i, PyLayerState& state) {
+    const int k = layer.k;
+    const PileNode& nd = g.nodes;
+    const double n = state.carry[0];
+    const double xp = PY_Node_Depth(i);
+    const double xa = nd.xa(i);
+    LoessCurve s;
+    s.b = PY_Pile_Width(i);
+    s.yr = g.pd.IUNITS == kUnitsUS ? kRefDeflectionUS : kRefDeflectionSI;
+    s.qc = Layer_Profile_Value(g.pd.rd_ProfileQc, k, xp);
+    if (xa < 2.0 * s.b) {
+        s.qc *= xa / (2.0 * s.b) + 0.5;
+        s.adjusted = true;
+    }
+    s.pu0 = kUltimateFactor * s.qc;
+    s.pu = s.b * s.pu0 / (1.0 + kCycleReduction * Log(n));
+    s.Ei = s.pu / s.yr;
+    const double pmult = fn_pMultiplier(xa);
+    const double ymult = fn_yMultiplier(xa);
+    if (state.report) return Loess_Report(k, i, xp, s, pmult, ymult);
+    const double yc = PY_Relative_Deflection(i, ymult);
+    // At zero deflection the secant is the initial slope Ei of the hyperbola.
+    PY_Store_Modulus(i, (pmult / ymult) * (yc < 1.0E-14 ? s.Ei : Loess_Curve(s, yc) / yc));
+}
+
+}  // namespace
+
+const PyModelSteps PY_KSLoess = {Loess_Layer, Loess_Node};
 
 }  // namespace tarvex

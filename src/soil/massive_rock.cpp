@@ -151,26 +151,25 @@ void Mass_Rock_Report(int k, int i, const MassRockCurve& s) {
     Report_Blank_Lines(1);
 }
 
+// Before the nodes: the values of the layer.
+void Mass_Rock_Layer(const PyLayer& layer, PyLayerState&) { Check_Layer_Values(layer.k); }
+
+// Node i: its curve, then its modulus and the running layer sum, or its report block.
+void Mass_Rock_Node(const PyLayer& layer, int i, PyLayerState& state) {
+    double& r_previous = state.carry[0];
+    static const HoekBrown hb;  // constants of the rock, worked out at the first node
+    const MassRockCurve s = Mass_Rock_Curve(hb, layer.k, i);
+    if (state.report) return Mass_Rock_Report(layer.k, i, s);
+    const double yc = PY_Relative_Deflection(i, s.ym);
+    // At zero deflection the secant tends to the initial slope Ki.
+    const double es = yc >= kSmallDeflection ? s.pm * (Mass_Rock_P(s, yc) / yc) / s.ym : s.pm * s.Ki / s.ym;
+    Check_Soil_Modulus(i, es, "massive rock");
+    PY_Store_Modulus(i, es);
+    Sum_Layer_Resistance(layer, i, s.pu, r_previous);
+}
+
 }  // namespace
 
-void PY_MassRock(const PyLayer& layer) {
-    const int k = layer.k;
-    Check_Layer_Values(k);
-    const HoekBrown hb;
-    double r_previous = 0.0;
-    for (int i = layer.top; i <= layer.bottom; ++i) {
-        const MassRockCurve s = Mass_Rock_Curve(hb, k, i);
-        if (PY_Report_Mode()) {
-            Mass_Rock_Report(k, i, s);
-            continue;
-        }
-        const double yc = PY_Relative_Deflection(i, s.ym);
-        // At zero deflection the secant tends to the initial slope Ki.
-        const double es = yc >= kSmallDeflection ? s.pm * (Mass_Rock_P(s, yc) / yc) / s.ym : s.pm * s.Ki / s.ym;
-        Check_Soil_Modulus(i, es, "massive rock");
-        PY_Store_Modulus(i, es);
-        Sum_Layer_Resistance(layer, i, s.pu, r_previous);
-    }
-}
+const PyModelSteps PY_MassRock = {Mass_Rock_Layer, Mass_Rock_Node};
 
 }  // namespace tarvex

@@ -94,24 +94,21 @@ void Piedmont_Report(int k, int i, double xp, const PiedmontCurve& s, double pmu
     }
 }
 
+// Node i: its curve, then its modulus, or its report block.
+void Piedmont_At_Node(const PyLayer& layer, int i, PyLayerState& state) {
+    const PileNode& nd = g.nodes;
+    const double xp = PY_Node_Depth(i);
+    const PiedmontCurve s = Piedmont_Node(layer.k, xp, PY_Pile_Width(i));
+    const double pmult = fn_pMultiplier(nd.xa(i));
+    const double ymult = fn_yMultiplier(nd.xa(i));
+    if (state.report) return Piedmont_Report(layer.k, i, xp, s, pmult, ymult);
+    const double yc = PY_Relative_Deflection(i, ymult);
+    PY_Store_Modulus(i, yc >= 9.9999998245167E-15 ? Piedmont_Curve(s, yc) / yc * pmult / ymult
+                                                  : s.Ei * s.b / ymult);
+}
+
 }  // namespace
 
-void PY_Piedmont(const PyLayer& layer) {
-    const int k = layer.k;
-    const PileNode& nd = g.nodes;
-    for (int i = layer.top; i <= layer.bottom; ++i) {
-        const double xp = PY_Node_Depth(i);
-        const PiedmontCurve s = Piedmont_Node(k, xp, PY_Pile_Width(i));
-        const double pmult = fn_pMultiplier(nd.xa(i));
-        const double ymult = fn_yMultiplier(nd.xa(i));
-        if (PY_Report_Mode()) {
-            Piedmont_Report(k, i, xp, s, pmult, ymult);
-            continue;
-        }
-        const double yc = PY_Relative_Deflection(i, ymult);
-        PY_Store_Modulus(i, yc >= 9.9999998245167E-15 ? Piedmont_Curve(s, yc) / yc * pmult / ymult
-                                                      : s.Ei * s.b / ymult);
-    }
-}
+const PyModelSteps PY_Piedmont = {nullptr, Piedmont_At_Node};
 
 }  // namespace tarvex

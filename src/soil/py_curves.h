@@ -1,5 +1,5 @@
 // The p-y curves of every model family as records and pure functions p(curve, y):
-// a model routine builds the record of a node from the soil and pile values
+// the node step of a model builds the record of a node from the soil and pile values
 // there, and evaluates the curve (a deflection y >= 0 gives a resistance p >= 0,
 // both without the p- and y-multipliers). Nothing here reads the store.
 #pragma once

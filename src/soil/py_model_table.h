@@ -96,7 +96,7 @@ struct PyModelRow {
     const char* keyword10;    // keyword of the input file padded to 10 characters (its first 8: the dispatch name)
     const char* long_name;    // name of the summary table (34 characters at most)
     const char* description;  // layer echo after "Layer <k>"; nullptr: the layer is not described
-    void (*routine)(const PyLayer&);  // nullptr: the layer gets no moduli
+    const PyModelSteps* steps;  // nullptr: the layer gets no moduli
     RockRule rock_rule;
     CyclesRule cycles;
     StrengthKind strength;

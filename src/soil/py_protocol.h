@@ -1,9 +1,11 @@
-// Shared steps of the p-y model routines: the node depth and width, the
+// Shared steps of the p-y models: the node depth and width, the
 // equivalent depth, the sloping ground factor, the secant modulus a node
 // keeps, and the report lines and plot records of a curve at a requested depth.
 //
-// A model routine PY_<name>(layer) runs over the nodes top .. bottom of layer k.
-// In solution mode it writes Es(i) (and q(i) with soil movement loading); in
+// A model is what it computes at one node of a layer (PyModelSteps): the
+// dispatcher runs its layer step once, then its node step at each node top ..
+// bottom of layer k, with a state record it makes for the layer. In solution
+// mode a node step writes Es(i) (and q(i) with soil movement loading); in
 // report mode, node i is the requested depth number i held in xa(i).
 #pragma once
 
@@ -21,6 +23,32 @@ struct PyLayer {
     int k = 0;       // soil layer
     int top = 0;     // first node of the layer
     int bottom = 0;  // last node of the layer
+};
+
+// What a model carries through one run over a layer's nodes: the dispatcher
+// makes it fresh for the run, the layer step and every node step get it.
+struct PyLayerState {
+    bool report = false;  // the curves at requested depths are reported (PY_Report_Mode() as the layer begins)
+    // Values carried from one node to the next, or worked out once by the layer
+    // step, under the model's own names (the previous node's resistances of the
+    // running layer sum, a running strength, a slope factor, the cycles).
+    double carry[4] = {};
+};
+
+struct PyModelSteps;
+// Runs a model over the nodes of a layer that holds nodes: its layer step,
+// then its node step at nodes top .. bottom in turn (solver/py_dispatch.cpp).
+void Run_PY_Nodes(const PyModelSteps& model, const PyLayer& layer);
+
+// A p-y model as the dispatcher runs it.
+struct PyModelSteps {
+    // Once before the nodes (checks and warnings of the layer, values for every node); nullptr: none.
+    void (*layer_step)(const PyLayer& layer, PyLayerState& state);
+    // At node i: the curve record of the node, then its secant modulus and the
+    // running layer sum, or its report block.
+    void (*node_step)(const PyLayer& layer, int i, PyLayerState& state);
+    // Runs the model over a layer's nodes as the dispatcher does.
+    void operator()(const PyLayer& layer) const { Run_PY_Nodes(*this, layer); }
 };
 
 constexpr double kHalfSqrt2Single = 0.7071067690849304;  // sqrt(2)/2 in single precision

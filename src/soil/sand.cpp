@@ -250,53 +250,46 @@ void Sand_Report(int k, int i, double xp, double xg, const ReeseSand& s, double 
     Report_Blank_Lines(1);
 }
 
-}  // namespace
-
-void PY_Sand(const PyLayer& layer) {
+// Node i: its checks and curve, then its modulus and the running layer sum, or its report block.
+void Sand_Node(const PyLayer& layer, int i, PyLayerState& state) {
     const int k = layer.k;
     PileNode& nd = g.nodes;
-    const bool report = PY_Report_Mode();
+    const bool report = state.report;
     const double theta = g.pd.rd_EffSlopeAngle;
-    double r_previous = 0.0;
-    for (int i = layer.top; i <= layer.bottom; ++i) {
-        const SandNodeInputs in = Sand_Node_Inputs(i);
-        const double xp = in.xp, xg = in.xg, pmult = in.pmult, ymult = in.ymult;
-        if (in.phi < 1.0E-10) Sand_Input_Error_8();
-        if (in.phid < 20.0 || in.phid > 48.0) Sand_Warning_302();
-        // The slope must be flatter than the friction angle in every sand layer,
-        // or the active coefficient of the sloping wedge has no real value.
-        if (Slope_Margin(in.phi, theta) < 1.0E-10) Sand_Input_Error_9(k);
-        ReeseSand s;
-        s.b = in.b;
-        s.gamma = in.gamma;
-        s.w = Sand_Angles(in.phi, theta, kReeseK0);
-        s.x = PY_Equivalent_Depth(layer, i, xp, xg, Sand_Top_Properties(s.w, s.b, s.gamma));
-        s.xg = xg;
-        bool default_k = false;
-        s.k = Sand_Subgrade_K(k, xp, in, default_k);
-        const double y_slope = report ? Deflection_At_Depth(xp) : nd.y(i);
-        Reese_Sand_Resistance(s, theta, Reese_Same_Side(y_slope, theta));
-        const bool cyclic = on(g.pd.b_CyclicLoading);
-        Reese_Sand_Shape(s, cyclic ? kReeseACyclic : kReeseAStatic, cyclic ? kReeseBCyclic : kReeseBStatic,
-                         kReeseSandAbscissa);
-        if (report) {
-            Sand_Report(k, i, xp, xg, s, pmult, ymult, default_k);
-            continue;
-        }
-        const double yc = PY_Relative_Deflection(i, ymult);
-        double es;
-        if (yc < 1.0E-14) {
-            es = s.kx;
-            if (std::isnan(es)) Sand_Modulus_Not_A_Number(i, true);
-        } else {
-            es = pmult * Reese_Sand_Curve(s, yc) / (std::fabs(yc) * ymult);
-            if (std::isnan(es)) Sand_Modulus_Not_A_Number(i, false);
-        }
-        PY_Store_Modulus(i, es);
-        Sum_Layer_Resistance(layer, i, s.pu, r_previous);
-        if (g.pd.XGround < kGroundAboveHead && k == 1)
-            g.soil.rd_LayerResistance(1) = s.pu * 0.5 * (g.pd.XLayerBottom(1) - g.pd.XLayerTop(1));
+    double& r_previous = state.carry[0];
+    const SandNodeInputs in = Sand_Node_Inputs(i);
+    const double xp = in.xp, xg = in.xg, pmult = in.pmult, ymult = in.ymult;
+    if (in.phi < 1.0E-10) Sand_Input_Error_8();
+    if (in.phid < 20.0 || in.phid > 48.0) Sand_Warning_302();
+    // The slope must be flatter than the friction angle in every sand layer,
+    // or the active coefficient of the sloping wedge has no real value.
+    if (Slope_Margin(in.phi, theta) < 1.0E-10) Sand_Input_Error_9(k);
+    ReeseSand s;
+    bool default_k = false;
+    Sand_Node_Fields(s, layer, i, in, theta, kReeseK0, default_k);
+    const double y_slope = report ? Deflection_At_Depth(xp) : nd.y(i);
+    Reese_Sand_Resistance(s, theta, Reese_Same_Side(y_slope, theta));
+    const bool cyclic = on(g.pd.b_CyclicLoading);
+    Reese_Sand_Shape(s, cyclic ? kReeseACyclic : kReeseAStatic, cyclic ? kReeseBCyclic : kReeseBStatic,
+                     kReeseSandAbscissa);
+    if (report) return Sand_Report(k, i, xp, xg, s, pmult, ymult, default_k);
+    const double yc = PY_Relative_Deflection(i, ymult);
+    double es;
+    if (yc < 1.0E-14) {
+        es = s.kx;
+        if (std::isnan(es)) Sand_Modulus_Not_A_Number(i, true);
+    } else {
+        es = pmult * Reese_Sand_Curve(s, yc) / (std::fabs(yc) * ymult);
+        if (std::isnan(es)) Sand_Modulus_Not_A_Number(i, false);
     }
+    PY_Store_Modulus(i, es);
+    Sum_Layer_Resistance(layer, i, s.pu, r_previous);
+    if (g.pd.XGround < kGroundAboveHead && k == 1)
+        g.soil.rd_LayerResistance(1) = s.pu * 0.5 * (g.pd.XLayerBottom(1) - g.pd.XLayerTop(1));
 }
+
+}  // namespace
+
+const PyModelSteps PY_Sand = {nullptr, Sand_Node};
 
 }  // namespace tarvex

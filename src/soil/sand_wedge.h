@@ -4,6 +4,7 @@
 #pragma once
 
 #include "soil/layering.h"
+#include "soil/py_protocol.h"
 
 namespace tarvex {
 
@@ -48,6 +49,21 @@ double Sand_Subgrade_K(int k, double xp, const SandNodeInputs& in, bool& default
 
 // The top-node angles, width and unit weight of a sand layer for the layering correction.
 LayerTopProperties Sand_Top_Properties(const SandAngles& s, double b, double gamma);
+
+// The fields both sand criteria fill alike at node i of their layer, in this
+// order: width, unit weight, angles (k0 the criterion's at-rest coefficient),
+// equivalent depth (with the layering correction at the top node), depth below
+// ground, subgrade modulus.
+template <class SandCurve>
+void Sand_Node_Fields(SandCurve& s, const PyLayer& layer, int i, const SandNodeInputs& in, double theta, double k0,
+                      bool& default_k) {
+    s.b = in.b;
+    s.gamma = in.gamma;
+    s.w = Sand_Angles(in.phi, theta, k0);
+    s.x = PY_Equivalent_Depth(layer, i, in.xp, in.xg, Sand_Top_Properties(s.w, s.b, s.gamma));
+    s.xg = in.xg;
+    s.k = Sand_Subgrade_K(layer.k, in.xp, in, default_k);
+}
 
 // Default initial modulus of subgrade reaction from phi (radians) and gamma;
 // generic units have none and stop with runtime error 13.

@@ -2,13 +2,18 @@
 // varies with depth: p/pu = 0.5 (y/y50)^(1/3) up to 8 y50 (static), or to
 // 3 y50 followed by the cyclic plateau or the reduced resistance above Xr.
 //
-// The shape of a model file: its curve record and p(y) are in py_curves.h; here
-// the record of a node is built from the soil and pile values there
-// (Soft_Clay_Curve), turned into the node's secant modulus, summed into the
-// layer resistance the layering correction reads, or reported at a requested
-// depth. The routine gets its layer's span from the dispatcher; the model's
-// row in py_model_table.cpp says what the reader, the echo and the dispatcher
-// need to know of it.
+// The shape of a model file: its curve record and p(y) are in py_curves.h;
+// here the model is what it computes at one node of a layer. Its layer step
+// (Soft_Clay_Layer) runs once before the nodes: checks and warnings of the
+// layer, values every node uses. Its node step (Soft_Clay_Node) builds the
+// record of node i from the soil and pile values there (Soft_Clay_Curve), then
+// either reports it at a requested depth or keeps the node's secant modulus and
+// adds the node to the layer resistance the layering correction reads. The
+// dispatcher owns the loop over the layer's nodes: it makes a PyLayerState for
+// the run and hands it to both steps, and the values carried from node to node
+// (here the previous node's resistances) live in it. The model's steps are a
+// PyModelSteps declared in py_models.h; its row in py_model_table.cpp says what
+// the reader, the echo and the dispatcher need to know of it.
 #include <cmath>
 #include <string>
 
@@ -182,13 +187,17 @@ void Soft_Clay_Modulus(const SoftClayModel& m, int i, const SoftClayCurve& s) {
     PY_Store_Modulus(i, es);
 }
 
-// Running sum of the ultimate resistance of layer k over its nodes.
+// Running sum of the ultimate resistance of layer k over its nodes: the
+// previous node's values, carried in the layer state.
 struct LayerSum {
-    double pu = 0, pc = 0, pd = 0;  // values of the previous node
+    double& pu;
+    double& pc;
+    double& pd;
+    explicit LayerSum(PyLayerState& state) : pu(state.carry[0]), pc(state.carry[1]), pd(state.carry[2]) {}
 };
 
 void Sum_Soft_Clay_Resistance(const SoftClayModel& m, const PyLayer& layer, int i, const SoftClayCurve& s,
-                              LayerSum& prev) {
+                              LayerSum prev) {
     const ProblemData& pd = g.pd;
     const int k = layer.k;
     double& r = g.soil.rd_LayerResistance(k);
@@ -206,7 +215,9 @@ void Sum_Soft_Clay_Resistance(const SoftClayModel& m, const PyLayer& layer, int 
     if (i == layer.bottom) r += s.pu * h;
     if (pd.XGround < kGroundAboveHead && k == 1)
         r = (3 * s.c * s.b + s.pu) * 0.5 * (pd.XLayerBottom(1) - pd.XLayerTop(1));
-    prev = {s.pu, s.pc, pdr};
+    prev.pu = s.pu;
+    prev.pc = s.pc;
+    prev.pd = pdr;
 }
 
 void Report_Soft_Clay_Curve(const SoftClayModel& m, int k, int i, const SoftClayCurve& s) {
@@ -266,25 +277,24 @@ void Report_Soft_Clay_Curve(const SoftClayModel& m, int k, int i, const SoftClay
     }
 }
 
-void Soft_Clay_Layer(const SoftClayModel& m, const PyLayer& layer) {
-    const int k = layer.k;
-    Check_Clay_Slope();
-    const bool report = PY_Report_Mode();
-    LayerSum prev;
-    for (int i = layer.top; i <= layer.bottom; ++i) {
-        const SoftClayCurve s = Soft_Clay_Curve(m, layer, i);
-        if (report) {
-            Report_Soft_Clay_Curve(m, k, i, s);
-            continue;
-        }
-        Soft_Clay_Modulus(m, i, s);
-        Sum_Soft_Clay_Resistance(m, layer, i, s, prev);
-    }
+// Before the nodes: the slope the clay criteria allow.
+void Soft_Clay_Layer(const PyLayer&, PyLayerState&) { Check_Clay_Slope(); }
+
+// Node i: its curve, then its modulus and the running layer sum, or its report block.
+void Soft_Clay_Node(const SoftClayModel& m, const PyLayer& layer, int i, PyLayerState& state) {
+    const SoftClayCurve s = Soft_Clay_Curve(m, layer, i);
+    if (state.report) return Report_Soft_Clay_Curve(m, layer.k, i, s);
+    Soft_Clay_Modulus(m, i, s);
+    Sum_Soft_Clay_Resistance(m, layer, i, s, LayerSum(state));
 }
 
 }  // namespace
 
-void PY_SoftClay(const PyLayer& layer) { Soft_Clay_Layer(kMatlockCriteria, layer); }
-void PY_SoftClyJ(const PyLayer& layer) { Soft_Clay_Layer(kSoftClayJCriteria, layer); }
+const PyModelSteps PY_SoftClay = {
+    Soft_Clay_Layer,
+    [](const PyLayer& layer, int i, PyLayerState& state) { Soft_Clay_Node(kMatlockCriteria, layer, i, state); }};
+const PyModelSteps PY_SoftClyJ = {
+    Soft_Clay_Layer,
+    [](const PyLayer& layer, int i, PyLayerState& state) { Soft_Clay_Node(kSoftClayJCriteria, layer, i, state); }};
 
 }  // namespace tarvex

@@ -281,55 +281,62 @@ void Without_Water_Report(int k, int i, double xp, double xg, const StiffClayCur
     }
 }
 
-void Stiff_Clay(StiffClay model, const PyLayer& layer) {
+// Before the nodes: the slope the clay criteria allow (the sloping-ground
+// factor has no wedge at 45 degrees and beyond).
+void Stiff_Clay_Layer(const PyLayer&, PyLayerState&) { Check_Clay_Slope(); }
+
+// Node i: its curve, then its modulus and the running layer sum, or its report
+// block. The layer state carries the running strength sum (carry[0]), the
+// previous node's strength (carry[1]) and resistance (carry[2]).
+void Stiff_Clay_At_Node(StiffClay model, const PyLayer& layer, int i, PyLayerState& state) {
     const int k = layer.k;
     PileNode& nd = g.nodes;
-    Check_Clay_Slope();  // the sloping-ground factor has no wedge at 45 degrees and beyond
-    const bool report = PY_Report_Mode();
-    double s_sum = 0.0, c_previous = 0.0, r_previous = 0.0;
-    for (int i = layer.top; i <= layer.bottom; ++i) {
-        const double xp = PY_Node_Depth(i);
-        const double xg = xp - g.pd.XGround;
-        StiffClayCurve s = Stiff_Clay_Node(model, layer, i, xp, xg, s_sum, c_previous);
-        const double pmult = fn_pMultiplier(nd.xa(i));
-        const double ymult = fn_yMultiplier(nd.xa(i));
-        const bool with_k = model == kWithoutWaterK;
-        if (model == kWithWater) With_Water_Resistance(s);
-        else Without_Water_Resistance(s, with_k);
-        if (report) {
-            if (model == kWithWater) With_Water_Report(k, i, xp, xg, s, pmult, ymult);
-            else Without_Water_Report(k, i, xp, xg, s, pmult, ymult, with_k);
-            continue;
-        }
-        const double yc = PY_Relative_Deflection(i, ymult);
-        double es;
-        if (model == kWithWater) {
-            es = yc >= 1.0E-14 ? pmult * With_Water_Curve(s, yc) / std::fabs(yc) / ymult : s.kx;
-        } else if (with_k) {
-            es = yc >= 1.0E-14 ? pmult * Without_Water_Curve(s, yc, true) / std::fabs(yc) / ymult : s.kx;
-        } else {
-            // Below 2e-5 b the secant of the static curve at that deflection.
-            const double ylim = 2.0E-5 * s.b;
-            es = yc >= ylim ? pmult * Without_Water_Curve(s, yc, false) / std::fabs(yc) / ymult
-                            : (pmult / ymult) * 0.5 * s.pc * Pow(s.y50 / ylim, 0.75) / s.y50;
-        }
-        PY_Store_Modulus(i, es);
-        const double r = model == kWithWater ? s.pr : s.pc;
-        Sum_Layer_Resistance(layer, i, r, r_previous);
-        if (g.pd.XGround < kGroundAboveHead && k == 1) {
-            const double t = g.pd.XLayerBottom(1) - g.pd.XLayerTop(1);
-            g.soil.rd_LayerResistance(1) = model == kWithWater ? t * 0.5 * (2.0 * s.ca * s.b + s.pc)
-                                                               : t * 0.5 * (3.0 * s.cg * s.b + s.pc);
-        }
+    double &s_sum = state.carry[0], &c_previous = state.carry[1], &r_previous = state.carry[2];
+    const double xp = PY_Node_Depth(i);
+    const double xg = xp - g.pd.XGround;
+    StiffClayCurve s = Stiff_Clay_Node(model, layer, i, xp, xg, s_sum, c_previous);
+    const double pmult = fn_pMultiplier(nd.xa(i));
+    const double ymult = fn_yMultiplier(nd.xa(i));
+    const bool with_k = model == kWithoutWaterK;
+    if (model == kWithWater) With_Water_Resistance(s);
+    else Without_Water_Resistance(s, with_k);
+    if (state.report) {
+        if (model == kWithWater) With_Water_Report(k, i, xp, xg, s, pmult, ymult);
+        else Without_Water_Report(k, i, xp, xg, s, pmult, ymult, with_k);
+        return;
+    }
+    const double yc = PY_Relative_Deflection(i, ymult);
+    double es;
+    if (model == kWithWater) {
+        es = yc >= 1.0E-14 ? pmult * With_Water_Curve(s, yc) / std::fabs(yc) / ymult : s.kx;
+    } else if (with_k) {
+        es = yc >= 1.0E-14 ? pmult * Without_Water_Curve(s, yc, true) / std::fabs(yc) / ymult : s.kx;
+    } else {
+        // Below 2e-5 b the secant of the static curve at that deflection.
+        const double ylim = 2.0E-5 * s.b;
+        es = yc >= ylim ? pmult * Without_Water_Curve(s, yc, false) / std::fabs(yc) / ymult
+                        : (pmult / ymult) * 0.5 * s.pc * Pow(s.y50 / ylim, 0.75) / s.y50;
+    }
+    PY_Store_Modulus(i, es);
+    const double r = model == kWithWater ? s.pr : s.pc;
+    Sum_Layer_Resistance(layer, i, r, r_previous);
+    if (g.pd.XGround < kGroundAboveHead && k == 1) {
+        const double t = g.pd.XLayerBottom(1) - g.pd.XLayerTop(1);
+        g.soil.rd_LayerResistance(1) = model == kWithWater ? t * 0.5 * (2.0 * s.ca * s.b + s.pc)
+                                                           : t * 0.5 * (3.0 * s.cg * s.b + s.pc);
     }
 }
 
 }  // namespace
 
-void PY_StfClyBW(const PyLayer& layer) { Stiff_Clay(kWithWater, layer); }
-
-void PY_StfClyAW(const PyLayer& layer) { Stiff_Clay(kWithoutWater, layer); }
-
-void PY_StfClyAK(const PyLayer& layer) { Stiff_Clay(kWithoutWaterK, layer); }
+const PyModelSteps PY_StfClyBW = {
+    Stiff_Clay_Layer,
+    [](const PyLayer& layer, int i, PyLayerState& state) { Stiff_Clay_At_Node(kWithWater, layer, i, state); }};
+const PyModelSteps PY_StfClyAW = {
+    Stiff_Clay_Layer,
+    [](const PyLayer& layer, int i, PyLayerState& state) { Stiff_Clay_At_Node(kWithoutWater, layer, i, state); }};
+const PyModelSteps PY_StfClyAK = {
+    Stiff_Clay_Layer,
+    [](const PyLayer& layer, int i, PyLayerState& state) { Stiff_Clay_At_Node(kWithoutWaterK, layer, i, state); }};
 
 }  // namespace tarvex

@@ -77,34 +77,38 @@ void User_PY_Report(int k, int i, const UserPyCurve& s, double xp, double b, dou
     }
 }
 
-}  // namespace
+// Before the nodes: the increment and the depths of the two input curves
+// (carry[0], carry[1], carry[2]).
+void User_PY_Layer(const PyLayer& layer, PyLayerState& state) {
+    state.carry[0] = g.nodes.rd_PileLength / double(g.pd.i_NumIncrements);
+    state.carry[1] = g.pd.rd_UserPyDepth(2 * layer.k - 1);
+    state.carry[2] = g.pd.rd_UserPyDepth(2 * layer.k);
+}
 
-void PY_UserPY(const PyLayer& layer) {
+// Node i: its curve, then its modulus and the layer resistance, or its report block.
+void User_PY_Node(const PyLayer& layer, int i, PyLayerState& state) {
     const int k = layer.k;
     const PileNode& nd = g.nodes;
-    const double h = g.nodes.rd_PileLength / double(g.pd.i_NumIncrements);
-    const double d1 = g.pd.rd_UserPyDepth(2 * k - 1), d2 = g.pd.rd_UserPyDepth(2 * k);
-    for (int i = layer.top; i <= layer.bottom; ++i) {
-        const double xa = nd.xa(i);
-        const double xp = PY_Node_Depth(i);
-        const double b = PY_Pile_Width(i);
-        const double pmult = fn_pMultiplier(xa);
-        const double ymult = fn_yMultiplier(xa);
-        const UserPyCurve s = User_PY_Curve(k, xa);
-        if (PY_Report_Mode()) {
-            User_PY_Report(k, i, s, xp, b, pmult, ymult);
-            continue;
-        }
-        const double yc = PY_Relative_Deflection(i, ymult);
-        const double e_init = User_Between_Curves(s, Initial_Slope(s.top), Initial_Slope(s.bottom));
-        PY_Store_Modulus(i, yc >= 1.0E-14 ? pmult * User_PY_P(s, yc) / (ymult * yc) : e_init);
-        // The last resistance of the two curves, integrated along the layer.
-        const double p_top = Last_P(s.top), p_bottom = Last_P(s.bottom);
-        const double pult =
-            std::fabs(d2 - d1) <= 1.0E-6 ? p_top : p_top + (xa - d1) * (p_bottom - p_top) / (d2 - d1);
-        if (i == layer.top) g.soil.rd_LayerResistance(k) = 0.0;
-        g.soil.rd_LayerResistance(k) += h * pult;
-    }
+    const double h = state.carry[0], d1 = state.carry[1], d2 = state.carry[2];
+    const double xa = nd.xa(i);
+    const double xp = PY_Node_Depth(i);
+    const double b = PY_Pile_Width(i);
+    const double pmult = fn_pMultiplier(xa);
+    const double ymult = fn_yMultiplier(xa);
+    const UserPyCurve s = User_PY_Curve(k, xa);
+    if (state.report) return User_PY_Report(k, i, s, xp, b, pmult, ymult);
+    const double yc = PY_Relative_Deflection(i, ymult);
+    const double e_init = User_Between_Curves(s, Initial_Slope(s.top), Initial_Slope(s.bottom));
+    PY_Store_Modulus(i, yc >= 1.0E-14 ? pmult * User_PY_P(s, yc) / (ymult * yc) : e_init);
+    // The last resistance of the two curves, integrated along the layer.
+    const double p_top = Last_P(s.top), p_bottom = Last_P(s.bottom);
+    const double pult = std::fabs(d2 - d1) <= 1.0E-6 ? p_top : p_top + (xa - d1) * (p_bottom - p_top) / (d2 - d1);
+    if (i == layer.top) g.soil.rd_LayerResistance(k) = 0.0;
+    g.soil.rd_LayerResistance(k) += h * pult;
 }
+
+}  // namespace
+
+const PyModelSteps PY_UserPY = {User_PY_Layer, User_PY_Node};
 
 }  // namespace tarvex

@@ -82,23 +82,22 @@ void Vuggy_Report(int k, int i, const VuggyCurve& s) {
     }
 }
 
+// Before the nodes: the strength of the layer.
+void Vuggy_Layer(const PyLayer& layer, PyLayerState&) { Check_Layer_Strength(layer.k); }
+
+// Node i: its curve, then its modulus, or its report block.
+void Vuggy_Node(const PyLayer& layer, int i, PyLayerState& state) {
+    const VuggyCurve s = Vuggy_Curve(layer.k, i);
+    if (state.report) return Vuggy_Report(layer.k, i, s);
+    // Like every other model the rock resists the deflection relative to the soil movement.
+    const double yc = PY_Relative_Deflection(i, s.ym);
+    const double es = yc >= 1.0E-14 ? Vuggy_P(s, yc) / yc * s.pm / s.ym : s.k1 / s.ym;
+    Check_Soil_Modulus(i, es, "vuggy limestone");
+    PY_Store_Modulus(i, es);
+}
+
 }  // namespace
 
-void PY_VuggyLS(const PyLayer& layer) {
-    const int k = layer.k;
-    Check_Layer_Strength(k);
-    for (int i = layer.top; i <= layer.bottom; ++i) {
-        const VuggyCurve s = Vuggy_Curve(k, i);
-        if (PY_Report_Mode()) {
-            Vuggy_Report(k, i, s);
-            continue;
-        }
-        // Like every other model the rock resists the deflection relative to the soil movement.
-        const double yc = PY_Relative_Deflection(i, s.ym);
-        const double es = yc >= 1.0E-14 ? Vuggy_P(s, yc) / yc * s.pm / s.ym : s.k1 / s.ym;
-        Check_Soil_Modulus(i, es, "vuggy limestone");
-        PY_Store_Modulus(i, es);
-    }
-}
+const PyModelSteps PY_VuggyLS = {Vuggy_Layer, Vuggy_Node};
 
 }  // namespace tarvex

@@ -166,23 +166,20 @@ void Weak_Rock_Report(int k, int i, const WeakRockCurve& s) {
     Report_Blank_Lines(1);
 }
 
+// Node i: its curve, then its modulus and the running layer sum, or its report block.
+void Weak_Rock_Node(const PyLayer& layer, int i, PyLayerState& state) {
+    double& r_previous = state.carry[0];
+    const WeakRockCurve s = Weak_Rock_Curve(layer, i);
+    if (state.report) return Weak_Rock_Report(layer.k, i, s);
+    const double yc = PY_Relative_Deflection(i, s.ym);
+    const double es = std::fabs(yc) >= s.yA ? s.pm * Weak_Rock_P(s, yc) / yc / s.ym : s.Kir;
+    Check_Soil_Modulus(i, es, "weak rock");
+    PY_Store_Modulus(i, es);
+    Sum_Layer_Resistance(layer, i, s.pur, r_previous);
+}
+
 }  // namespace
 
-void PY_WeakRock(const PyLayer& layer) {
-    const int k = layer.k;
-    double r_previous = 0.0;
-    for (int i = layer.top; i <= layer.bottom; ++i) {
-        const WeakRockCurve s = Weak_Rock_Curve(layer, i);
-        if (PY_Report_Mode()) {
-            Weak_Rock_Report(k, i, s);
-            continue;
-        }
-        const double yc = PY_Relative_Deflection(i, s.ym);
-        const double es = std::fabs(yc) >= s.yA ? s.pm * Weak_Rock_P(s, yc) / yc / s.ym : s.Kir;
-        Check_Soil_Modulus(i, es, "weak rock");
-        PY_Store_Modulus(i, es);
-        Sum_Layer_Resistance(layer, i, s.pur, r_previous);
-    }
-}
+const PyModelSteps PY_WeakRock = {nullptr, Weak_Rock_Node};
 
 }  // namespace tarvex

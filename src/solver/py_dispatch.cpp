@@ -6,6 +6,7 @@
 #include "engine/errors.h"
 #include "engine/store.h"
 #include "soil/py_model_table.h"
+#include "soil/py_protocol.h"
 #include "solver/pile_nodes.h"
 #include "solver/solver.h"
 
@@ -16,7 +17,7 @@ namespace {
 // The model of layer k when it gives the layer moduli; nullptr otherwise.
 const PyModelRow* Layer_Model(int k) {
     const PyModelRow* model = PY_Layer_Model(k);
-    return model && model->routine ? model : nullptr;
+    return model && model->steps ? model : nullptr;
 }
 
 void Apply_Rock_Rule(int k, RockRule rule) {
@@ -36,10 +37,19 @@ void Apply_Rock_Rule(int k, RockRule rule) {
 void Run_Layer_Model(int k, const PyModelRow& model) {
     Apply_Cycles_Rule(model.cycles);
     const PyLayer layer{k, g.nodes.i_TopNodeInLayer(k), g.nodes.i_BottomNodeInLayer(k)};
-    if (layer.bottom >= layer.top) model.routine(layer);
+    if (layer.bottom >= layer.top) Run_PY_Nodes(*model.steps, layer);
 }
 
 }  // namespace
+
+// The node loop of every model: its layer step, then its node step at each
+// node in turn, one state record for the whole run.
+void Run_PY_Nodes(const PyModelSteps& model, const PyLayer& layer) {
+    PyLayerState state;
+    state.report = PY_Report_Mode();
+    if (model.layer_step) model.layer_step(layer, state);
+    for (int i = layer.top; i <= layer.bottom; ++i) model.node_step(layer, i, state);
+}
 
 void Run_Layer_PY_Model(int k) {
     if (const PyModelRow* model = Layer_Model(k)) Run_Layer_Model(k, *model);

@@ -2,6 +2,7 @@
 // layers that lie below rock.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/store.h"
@@ -155,6 +156,53 @@ TEST(PyDispatch, CyclesRaisedByTheModelsThatNeedThem) {
         EXPECT_EQ(Dispatch(), 0) << c.model;
         EXPECT_EQ(g.soil.rd_NumCycles, c.used) << c.model << " " << c.input;
     }
+}
+
+// A model that records what the node loop hands it: "L" for its layer step,
+// the node and the value its state carried in for each node step; the node
+// step adds 1 to the carried value and stops the run at node g_StopAt.
+std::vector<std::string> g_Calls;
+int g_StopAt = 0;
+
+const PyModelSteps kRecorder = {
+    [](const PyLayer&, PyLayerState& state) {
+        g_Calls.push_back(state.report ? "L report" : "L");
+        state.carry[0] = 10.0;
+    },
+    [](const PyLayer&, int i, PyLayerState& state) {
+        g_Calls.push_back(std::to_string(i) + ":" + std::to_string(int(state.carry[0])));
+        state.carry[0] += 1.0;
+        if (i == g_StopAt) Stop_Runtime_Error(48);
+    }};
+
+TEST(PyDispatch, NodeLoopRunsTheLayerStepThenEveryNodeWithOneStatePerRun) {
+    struct Case {
+        const char* name;
+        PyLayer layer;
+        bool report;
+        int stop_at;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"three nodes", {1, 4, 6}, false, 0, {"L", "4:10", "5:11", "6:12"}},
+        {"one node", {2, 7, 7}, false, 0, {"L", "7:10"}},
+        {"report mode", {1, 1, 2}, true, 0, {"L report", "1:10", "2:11"}},
+        {"stop at the first node", {1, 4, 6}, false, 4, {"L", "4:10"}},
+        {"stop at a later node", {1, 4, 6}, false, 5, {"L", "4:10", "5:11"}},
+    };
+    for (const Case& c : cases) {
+        Set_Up_Layers({{kSoftClay, 800.0}});
+        g.soil.b_ReportMode = c.report ? kTrue : kFalse;
+        g_StopAt = c.stop_at;
+        for (int run = 1; run <= 2; ++run) {  // the second run starts from a fresh state
+            g_Calls.clear();
+            const int state = Stop_State([&] { Run_PY_Nodes(kRecorder, c.layer); });
+            EXPECT_EQ(g_Calls, c.calls) << c.name << ", run " << run;
+            EXPECT_EQ(state, c.stop_at ? 248 : 0) << c.name;
+            g.err.i_ErrorState = 0;
+        }
+    }
+    g.soil.b_ReportMode = kFalse;
 }
 
 }  // namespace
