@@ -66,10 +66,18 @@ for (const c of cases) {
   const text = c.input === "reset" ? null
     : c.input === "section-stage" ? execFileSync(timer, ["--print", "section-stage"], { encoding: "utf8" })
     : fs.readFileSync(c.input, "utf8");
-  wasmCalls(text, 2);  // warm-up: compilation tiers, first touch of the store
+  // Warm-up: the first touch of the store, and time for the optimizing
+  // compiler, which works in the background after the module is loaded (two
+  // calls were too few: the first case then ran partly on baseline code).
+  wasmCalls(text, c.calls > 1 ? 25 : 2);
   const n = [], w = [];
   for (let r = 0; r < rounds; ++r) {
     n.push(...nativeCalls(c.input, c.calls + (c.calls > 1 ? 2 : 0)).slice(c.calls > 1 ? 2 : 0));
+    // As the native side drops the first two calls of each process, the
+    // module's first calls after the native process ran are not timed: that
+    // process leaves the caches cold, and timed at once a peer tube call took
+    // up to 1.5 times as long (3.0 ms warm, 4.4 ms cold, in alternate runs).
+    if (c.calls > 1) wasmCalls(text, 2);
     w.push(...wasmCalls(text, c.calls));
   }
   const mn = median(n), mw = median(w);
