@@ -7,6 +7,23 @@
 
 namespace tarvex {
 
+SectionUnitTexts Section_Unit_Texts(bool us) {
+    SectionUnitTexts t;
+    t.Length = Text<8>(us ? " in" : " m");
+    t.Stress = Text<8>(us ? " ksi" : " kPa");
+    t.Force = Text<8>(us ? " kips" : " kN");
+    t.Curvature = Text<8>(us ? " rad/in" : " rad/m");
+    t.Area = Text<8>(us ? " sq. in." : " sq. m");
+    t.Inertia = Text<8>(us ? " in^4" : " m^4");
+    t.Stiffness = Text<8>(us ? " lb-in^2" : " kN-m^2");
+    return t;
+}
+
+void Set_Section_Stage_Labels(bool us) {
+    g.units.MomentLabel = Text<8>(us ? " in-kip" : " kN-m");
+    g.units.StressLabel = Text<4>(us ? " psi" : " kPa");
+}
+
 void Set_Unit_Labels(int iunits) {
     UnitLabels& u = g.units;
     u.Slash.set("/");

@@ -26,6 +26,16 @@ struct UnitLabels {
 
 void Set_Unit_Labels(int iunits);
 
+// Unit texts of the section report, each after a blank: kips, ksi and inches
+// (US customary) or kN, kPa and metres (SI).
+struct SectionUnitTexts {
+    Text<8> Length, Stress, Force, Curvature, Area, Inertia, Stiffness;
+};
+SectionUnitTexts Section_Unit_Texts(bool us);
+// The section stage's moment and stress labels of g.units: " in-kip" and
+// " psi", or " kN-m" and " kPa".
+void Set_Section_Stage_Labels(bool us);
+
 // A unit label without its trailing blanks.
 template <int N>
 inline std::string Label(const Text<N>& t) {

@@ -29,15 +29,15 @@ void Set_Section_Units() {
     if (iu == kUnitsUS || iu == kUnitsSI) w.i_SectionUnits = iu;
     const bool us = w.i_SectionUnits == kUnitsUS;
     if (w.i_SectionUnits != kUnitsUS && w.i_SectionUnits != kUnitsSI) return;
-    w.LengthText = Text<8>(us ? " in" : " m");
-    w.StressText = Text<8>(us ? " ksi" : " kPa");
-    w.ForceText = Text<8>(us ? " kips" : " kN");
-    w.CurvatureText = Text<8>(us ? " rad/in" : " rad/m");
-    w.AreaText = Text<8>(us ? " sq. in." : " sq. m");
-    w.InertiaText = Text<8>(us ? " in^4" : " m^4");
-    w.StiffnessText = Text<8>(us ? " lb-in^2" : " kN-m^2");
-    g.units.MomentLabel = Text<8>(us ? " in-kip" : " kN-m");
-    g.units.StressLabel = Text<4>(us ? " psi" : " kPa");
+    const SectionUnitTexts t = Section_Unit_Texts(us);
+    w.LengthText = t.Length;
+    w.StressText = t.Stress;
+    w.ForceText = t.Force;
+    w.CurvatureText = t.Curvature;
+    w.AreaText = t.Area;
+    w.InertiaText = t.Inertia;
+    w.StiffnessText = t.Stiffness;
+    Set_Section_Stage_Labels(us);
 }
 
 void Set_Bar(int k, double x, double y, double d, double a) {
