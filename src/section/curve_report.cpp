@@ -103,7 +103,7 @@ void Write_Fixed_Line(std::string_view label, double value, int w, int d, std::s
 void Write_Concrete_Properties() {
     const SectionWork& w = g.sec;
     const SectionMaterials& m = w.mat;
-    const std::string stress(w.StressText.view());
+    const std::string stress(w.texts.Stress.view());
     Report_Blank_Lines(1);
     Report_Lines({"Concrete Properties:", "--------------------"});
     Report_Blank_Lines(1);
@@ -114,13 +114,13 @@ void Write_Concrete_Properties() {
                      m.fr, stress);
     Write_Value_Line("Compression Strain at Peak Stress", m.eps0, "");
     Write_Value_Line("Tensile Strain at Fracture of Concrete", m.epst, "");
-    Write_Value_Line("Maximum Coarse Aggregate Size", m.AggregateSize, std::string(w.LengthText.view()));
+    Write_Value_Line("Maximum Coarse Aggregate Size", m.AggregateSize, std::string(w.texts.Length.view()));
 }
 
 void Write_Thrust_Table() {
     const SectionWork& w = g.sec;
     Report_Line("   Number     Axial Thrust Force");
-    Report_Line(std::string(19, ' ') + Trim(w.ForceText));
+    Report_Line(std::string(19, ' ') + Trim(w.texts.Force));
     Report_Line("   ------     ------------------");
     for (int t = 1; t <= w.i_NumWorkThrusts; ++t)
         Report_Line(Edit_I(t, 7) + std::string(9, ' ') + Edit_F(w.WorkThrust(t), 12, 3));
@@ -129,7 +129,7 @@ void Write_Thrust_Table() {
 
 void Write_Thrust_Heading(double T) {
     Report_Blank_Lines(2);
-    Report_Line("Axial Thrust Force = " + Edit_F(T, 10, 3) + Fixed(g.sec.ForceText.view(), 7));
+    Report_Line("Axial Thrust Force = " + Edit_F(T, 10, 3) + Fixed(g.sec.texts.Force.view(), 7));
     Report_Blank_Lines(1);
     Write_Table_Heading();
 }
@@ -175,7 +175,7 @@ void Plot_Curve_Records(int s, int t) {
 void Write_Capacity_Summary() {
     const SectionWork& w = g.sec;
     const CurveWork& cv = w.cv;
-    const std::string force = Trim(w.ForceText), moment(g.units.MomentLabel.trimmed());
+    const std::string force = Trim(w.texts.Force), moment(g.units.MomentLabel.trimmed());
     Report_Blank_Lines(2);
     Write_Block_Heading(3, "Summary of Results for Nominal (Unfactored) Moment Capacity for Section " +
                                Int_Text(g.drv.i_CurrentSection));

@@ -45,8 +45,8 @@ std::string Unit(const Text<8>& t, int w) { return Fixed(t.trimmed(), w); }
 void Write_Prestress_Report(double Pi, double Pe, double Ac, double As, double Mn, const char* label) {
     const SectionWork& w = g.sec;
     const SectionMaterials& m = w.mat;
-    const std::string force = Unit(w.ForceText, 5), stress = Unit(w.StressText, 5);
-    const std::string area = " Sq." + std::string(w.LengthText.trimmed());
+    const std::string force = Unit(w.texts.Force, 5), stress = Unit(w.texts.Stress, 5);
+    const std::string area = " Sq." + std::string(w.texts.Length.trimmed());
     const int area_decimals = US_Section_Units() ? 3 : 6;
     Report_Blank_Lines(1);
     Report_Line("Computation of Loss of Prestress:");

@@ -29,14 +29,7 @@ void Set_Section_Units() {
     if (iu == kUnitsUS || iu == kUnitsSI) w.i_SectionUnits = iu;
     const bool us = w.i_SectionUnits == kUnitsUS;
     if (w.i_SectionUnits != kUnitsUS && w.i_SectionUnits != kUnitsSI) return;
-    const SectionUnitTexts t = Section_Unit_Texts(us);
-    w.LengthText = t.Length;
-    w.StressText = t.Stress;
-    w.ForceText = t.Force;
-    w.CurvatureText = t.Curvature;
-    w.AreaText = t.Area;
-    w.InertiaText = t.Inertia;
-    w.StiffnessText = t.Stiffness;
+    w.texts = Section_Unit_Texts(us);
     Set_Section_Stage_Labels(us);
 }
 

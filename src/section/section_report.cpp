@@ -79,7 +79,7 @@ void Short_Line(std::string_view label, double value, bool type7) {
 
 void Write_Rectangular_Block(const PileSection& sec) {
     const SectionWork& w = g.sec;
-    const std::string L = Text_Of(w.LengthText), S = Text_Of(w.StressText), A = Text_Of(w.AreaText);
+    const std::string L = Text_Of(w.texts.Length), S = Text_Of(w.texts.Stress), A = Text_Of(w.texts.Area);
     const double Ag = sec.rd_SectionDepth * sec.rd_SectionWidth, As = Total_Bar_Area();
     Write_Value_Line("Depth of Section", sec.rd_SectionDepth, L);
     Write_Value_Line("Width of Section", sec.rd_SectionWidth, L);
@@ -95,14 +95,14 @@ void Write_Rectangular_Block(const PileSection& sec) {
 
 // The spacing line exists only for bars on a circle with the two bars it measures.
 void Spacing_Lines(const PileSection& sec) {
-    const std::string L = Text_Of(g.sec.LengthText);
+    const std::string L = Text_Of(g.sec.texts.Length);
     if (Has_Bar_Spacing(sec)) Write_Value_Line("Edge-to-Edge Bar Spacing", g.sec.BarSpacing, L);
     Write_Value_Line("Rebar Offset", sec.rd_RebarOffset, L);
 }
 
 void Write_Shaft_Block(const PileSection& sec) {
     const SectionWork& w = g.sec;
-    const std::string L = Text_Of(w.LengthText), S = Text_Of(w.StressText), A = Text_Of(w.AreaText);
+    const std::string L = Text_Of(w.texts.Length), S = Text_Of(w.texts.Stress), A = Text_Of(w.texts.Area);
     const double D = w.geo.D, Ag = Circle_Area(D), As = Total_Bar_Area();
     Write_Value_Line("Shaft Diameter ", D, L);
     Write_Value_Line("Concrete Cover Thickness", sec.rd_Cover, L);
@@ -117,8 +117,8 @@ void Write_Shaft_Block(const PileSection& sec) {
 
 void Write_Cased_Block(const PileSection& sec) {
     const SectionWork& w = g.sec;
-    const std::string L = Text_Of(w.LengthText), S = Text_Of(w.StressText), A = Text_Of(w.AreaText),
-                      I = Text_Of(w.InertiaText);
+    const std::string L = Text_Of(w.texts.Length), S = Text_Of(w.texts.Stress), A = Text_Of(w.texts.Area),
+                      I = Text_Of(w.texts.Inertia);
     const double D = w.geo.D, tc = sec.rd_CasingThickness, As = Total_Bar_Area();
     const double Acs = Ring_Area(D, tc), Acon = Circle_Area(D) - Acs - As;
     Write_Value_Line("Outer Diameter of Casing", D, L);
@@ -147,8 +147,8 @@ double Cored_Concrete_Area(const PileSection& sec, double As) {
 
 void Write_Cored_Block(const PileSection& sec) {
     const SectionWork& w = g.sec;
-    const std::string L = Text_Of(w.LengthText), S = Text_Of(w.StressText), A = Text_Of(w.AreaText),
-                      I = Text_Of(w.InertiaText);
+    const std::string L = Text_Of(w.texts.Length), S = Text_Of(w.texts.Stress), A = Text_Of(w.texts.Area),
+                      I = Text_Of(w.texts.Inertia);
     const double D = w.geo.D, tc = sec.rd_CasingThickness, Dc = sec.rd_CoreDiameter, tk = sec.rd_CoreThickness;
     const double As = Total_Bar_Area(), Acs = Ring_Area(D, tc), Acore = Ring_Area(Dc, tk);
     const double Acon = Cored_Concrete_Area(sec, As);
@@ -182,8 +182,8 @@ void Write_Cored_Block(const PileSection& sec) {
 
 void Write_Pipe_Block(const PileSection& sec) {
     const SectionWork& w = g.sec;
-    const std::string L = Text_Of(w.LengthText), S = Text_Of(w.StressText), A = Text_Of(w.AreaText),
-                      I = Text_Of(w.InertiaText);
+    const std::string L = Text_Of(w.texts.Length), S = Text_Of(w.texts.Stress), A = Text_Of(w.texts.Area),
+                      I = Text_Of(w.texts.Inertia);
     const double D = w.geo.D, t = sec.rd_CasingThickness, Fy = w.mat.CasingFy, E = w.mat.CasingE;
     const double In = Ring_Inertia(D, t), Z = Pow(D, 3) / 6 - Pow(D - 2 * t, 3) / 6;
     Write_Value_Line("Outer Diameter of Pipe", D, L);
@@ -192,8 +192,8 @@ void Write_Pipe_Block(const PileSection& sec) {
     Write_Value_Line("Elastic Modulus", E, S);
     Write_Value_Line("Cross-sectional Area", Ring_Area(D, t), A);
     Write_Value_Line("Moment of Inertia", In, I);
-    Write_Value_Line("Elastic Bending Stiffness", E * In, US() ? std::string(kPipeStiffnessUS) : Text_Of(w.StiffnessText));
-    Write_Value_Line("Plastic Modulus, Z", Z, std::string(w.LengthText.trimmed()) + "^3");
+    Write_Value_Line("Elastic Bending Stiffness", E * In, US() ? std::string(kPipeStiffnessUS) : Text_Of(w.texts.Stiffness));
+    Write_Value_Line("Plastic Modulus, Z", Z, std::string(w.texts.Length.trimmed()) + "^3");
     Write_Value_Line("Plastic Moment Capacity = Fy Z", Fy * Z, std::string(g.units.MomentLabel.trimmed()));
 }
 
@@ -263,7 +263,7 @@ void Write_Dimensions_Block(const PileSection& sec) {
 }
 
 void Capacity_Line(std::string_view label, double value) {
-    Write_Fixed_Line(label, value, 15, 3, Text_Of(g.sec.ForceText));
+    Write_Fixed_Line(label, value, 15, 3, Text_Of(g.sec.texts.Force));
 }
 
 void Write_Axial_Capacities(const PileSection& sec) {
@@ -381,7 +381,7 @@ void Write_Bar_Details(const PileSection& sec) {
     Report_Blank_Lines(1);
     Report_Line("   Bar              Bar           Bar Diam.        Bar Area          Bar X            Bar Y");
     std::string units = "  Number           Index" + std::string(5, ' ');
-    for (const Text<8>* t : {&w.LengthText, &w.AreaText, &w.LengthText, &w.LengthText})
+    for (const Text<8>* t : {&w.texts.Length, &w.texts.Area, &w.texts.Length, &w.texts.Length})
         units += std::string(8, ' ') + Right(t->view(), 9);
     Report_Line(units);
     Report_Line("----------     ------------     ------------     ------------     ------------     ------------");
@@ -406,7 +406,7 @@ void Write_Strand_Details(const PileSection& sec) {
     if (sec.i_StrandType >= 0 && sec.i_StrandType <= 5) {
         Report_Line(Fixed("Strand Type", 55) + kTypes[sec.i_StrandType]);
         Report_Line(Fixed("Yield Stress, fpu", 55) + "= " + Edit_F(w.mat.fpu, 10, 0) +
-                    std::string(w.StressText.trimmed()));
+                    std::string(w.texts.Stress.trimmed()));
     }
     switch (w.mat.i_SteelModel) {
         case 4:
@@ -425,9 +425,9 @@ void Write_Strand_Details(const PileSection& sec) {
     }
     Report_Line(Fixed("Number of Reinforcing Strands", 55) + "= " + Edit_I(sec.i_NumStrands, 10));
     Report_Line(Fixed("Cross-sectional Area of Single Strand", 55) + "= " + Edit_F(sec.rd_BarArea(1), 10, us ? 3 : 7) +
-                std::string(w.AreaText.trimmed()));
+                std::string(w.texts.Area.trimmed()));
     Report_Line(Fixed("Concrete Cover Thickness Over Strands", 55) + "= " + Edit_F(sec.rd_StrandCover, 10, us ? 3 : 5) +
-                std::string(w.LengthText.trimmed()));
+                std::string(w.texts.Length.trimmed()));
     Report_Blank_Lines(1);
     Report_Line("Prestressing Strand Geometry:");
     Report_Line("-----------------------------");

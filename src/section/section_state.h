@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/checked_array.h"
+#include "engine/unit_labels.h"
 #include "model/limits.h"
 
 namespace tarvex {
@@ -160,7 +161,7 @@ struct CurveWork {
 
 struct SectionWork {
     int i_SectionUnits = 0;                    // 1 US customary, 2 SI; kept from the previous section otherwise
-    Text<8> LengthText, StressText, ForceText, CurvatureText, AreaText, InertiaText, StiffnessText;
+    SectionUnitTexts texts;                    // unit texts of the section report
     SectionGeometry geo;
     SectionSlices sl;
     SectionMaterials mat;

@@ -16,7 +16,7 @@ namespace {
 
 [[noreturn]] void Thrust_Capacity_Error(int n, int t, bool lrfd, bool compression) {
     const SectionWork& w = g.sec;
-    const std::string unit(w.ForceText.trimmed());
+    const std::string unit(w.texts.Force.trimmed());
     const std::string problem = std::string("PROBLEM:  The axial thrust load for ") + (lrfd ? "LRFD load case" : "load case") +
                                 " no. " + Int_Text(t) + " exceeds the axial structural capacity in " +
                                 (compression ? "compression." : "tension.");
