@@ -153,10 +153,10 @@ void Run_Analysis() {
     Write_Date_And_Time();
     Plot_Run_Options(pd.ICOM, pd.IUNITS, pd.KYL, on(pd.b_ComputeKmatrix));
 
-    // The input stage ends here; from now on the problem record is read-only.
+    // The rest of the input stage; after it the problem record is read-only.
     Make_Layer_Tops_Contiguous();
-    // The echo of a pile-response run shows the factored loads of the LRFD combinations.
-    if (pd.ICOM != kMomentCapacityOnly && on(pd.b_UseLRFD)) Compute_Factored_Loads();
+    // The echo shows the factored loads of the LRFD combinations.
+    if (Solves_LRFD_Combinations(pd)) Compute_Factored_Loads();
     Echo_And_Check_Input();
     Convert_Input_Units();
     Take_Curve_Thrusts();

@@ -171,6 +171,13 @@ struct ProblemData {
     double rd_SoftClayJ = 0.5;
 };
 
+// A pile-response run whose load cases are the LRFD combinations: their
+// factored loads are computed, echoed and solved, and their axial loads are
+// the thrusts of the section curves. A moment-capacity run keeps the input's.
+inline bool Solves_LRFD_Combinations(const ProblemData& pd) {
+    return pd.ICOM != kMomentCapacityOnly && on(pd.b_UseLRFD);
+}
+
 // The view of soil layer b: its p-y model, depths and k values, and its two
 // profile points (2b-1 at the top, 2b at the bottom) in the profile columns.
 struct SoilLayer {

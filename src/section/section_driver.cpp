@@ -153,7 +153,7 @@ void Load_Working_Description(const PileSection& sec) {
 void Take_Curve_Thrusts() {
     const ProblemData& pd = g.pd;
     MomentCurvatureTable& mc = g.mct;
-    if (!on(pd.b_UseLRFD) || pd.ICOM == kMomentCapacityOnly) {
+    if (!Solves_LRFD_Combinations(pd)) {
         mc.i_NumThrusts = pd.i_NumThrusts;
         mc.rd_ThrustList = pd.rd_ThrustList;
         return;
