@@ -38,7 +38,10 @@ function choices() {
     if (!f.querySelector('input[inputmode="decimal"]') || typeof valueAt(p, path) !== 'number') continue;
     const row = f.closest('tr[data-field^="loads."]');
     const card = f.closest('fieldset.card, fieldset.part');
-    const where = row ? `Load case ${Number(row.dataset.field.split('.')[1]) + 1}` : card?.querySelector(':scope > legend')?.textContent || '';
+    // A section or layer is named by its number alone ("Section 1"): its type,
+    // which its legend goes on to say, would crowd out the value's own label.
+    const legend = card?.querySelector(':scope > legend')?.textContent || '';
+    const where = row ? `Load case ${Number(row.dataset.field.split('.')[1]) + 1}` : legend.split(':')[0];
     out.push({ path, label: `${where} — ${f.querySelector('label').textContent}`, unit: f.querySelector('.unit')?.textContent || '' });
   }
   for (const tr of forms.querySelectorAll('table.layer-props tr[data-field]')) {
